@@ -1,0 +1,10 @@
+#include "platform/Platform.h"
+
+namespace pelmora {
+
+Platform& platform() {
+    static Platform parts;
+    return parts;
+}
+
+} // namespace pelmora
