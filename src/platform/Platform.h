@@ -10,6 +10,7 @@ class Storage;
 class Time;
 class Web;
 struct NativeServices;
+struct Settings;
 
 /// Everything that a host gives the game. The host owns the parts, which outlive the game.
 struct Platform {
@@ -21,6 +22,7 @@ struct Platform {
     Graphics* graphics = nullptr;
     Input* input = nullptr;
     NativeServices* native = nullptr;
+    const Settings* settings = nullptr;
 };
 
 /// The running host's parts: `platform().time->now()`. A host fills it in before it starts the game.
