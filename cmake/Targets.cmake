@@ -23,9 +23,13 @@ function(pelmora_library folder)
     target_link_libraries(pelmora_${folder} ${ARGN})
 endfunction()
 
+# Every program but the tests.
+add_custom_target(programs)
+
 # pelmora_program(<name> <folder> <libraries>...)
 function(pelmora_program name folder)
     add_executable(${name})
+    add_dependencies(programs ${name})
     pelmora_use_folder(${name} ${folder})
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} PRIVATE ${ARGN})

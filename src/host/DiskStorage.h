@@ -1,0 +1,29 @@
+#pragma once
+
+#include "host/DiskFolder.h"
+#include "host/FileHandle.h"
+#include "host/FileStore.h"
+
+#include <map>
+
+namespace pelmora {
+
+/// Storage in a data folder, which it keeps to itself while it lives.
+class DiskStorage : public Storage {
+public:
+    /// Throws when another copy of the game uses the folder.
+    explicit DiskStorage(const std::filesystem::path& dataFolder);
+
+    KeyValueStore& openStore(const std::string& name) override;
+    const Folder& application() override { return _application; }
+    Folder& data() override { return _data; }
+    [[nodiscard]] std::optional<Milliseconds> programDate() const override;
+
+private:
+    DiskFolder _application;
+    DiskFolder _data;
+    FileHandle _lock;
+    std::map<std::string, FileStore> _stores;
+};
+
+} // namespace pelmora
