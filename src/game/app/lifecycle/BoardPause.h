@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+namespace pelmora {
+
+class GameLocation;
+
+/// Pauses the running board for an interruption, and afterwards leaves it as it was: a board that another dialog had
+/// paused or stopped stays so.
+class BoardPause {
+public:
+    /// Does nothing while no board runs.
+    void begin();
+    void end();
+
+private:
+    std::weak_ptr<GameLocation> _board;
+    bool _wasPaused = false;
+    bool _wasEngineRunning = false;
+};
+
+} // namespace pelmora
