@@ -3,6 +3,7 @@
 #include "base/Diagnostics.h"
 #include "display/Display.h"
 #include "platform/Platform.h"
+#include "standins/StandIns.h"
 
 namespace pelmora {
 
@@ -16,6 +17,7 @@ Host::Host(Parts parts) : _parts(std::move(parts)), _web(std::move(_parts.networ
                   .input = &_input,
                   .settings = &_parts.settings};
     _display = make<Display>();
+    _standIns = make<StandIns>(StandIns::Host{_parts.languages, _parts.openLink, _parts.keepAwake});
 
     // The first activation, which reaches the game that is made meanwhile.
     _parts.time->post([this] { setFocus(!_isInBackground); });
@@ -24,6 +26,7 @@ Host::Host(Parts parts) : _parts(std::move(parts)), _web(std::move(_parts.networ
 Host::~Host() {
     releaseParked();
     _parts.time->clearAllTimeouts();
+    _standIns.reset();
     _display.reset();
     releaseParked();
     platform() = {};
@@ -43,6 +46,9 @@ void Host::turnWheel(Point position, double notches) {
 }
 
 void Host::setKey(const std::string& name, bool isDown) {
+    if (isDown && _standIns->takeKey(name)) {
+        return;
+    }
     guarded([&] { (isDown ? _input.keyDownEvent : _input.keyUpEvent).dispatch(name); });
 }
 

@@ -12,6 +12,7 @@
 namespace pelmora {
 
 class Display;
+class StandIns;
 
 /// What every host does: it owns the platform's parts, the stand-ins, the embedded servers and the display, and steps
 /// them.
@@ -30,6 +31,7 @@ public:
         std::unique_ptr<Graphics> graphics;
         std::vector<std::string> languages;               ///< The device's, preferred first: "en-GB".
         std::function<bool(const std::string&)> openLink; ///< Opens a web or mail address outside the game.
+        std::function<void(bool isAwake)> keepAwake;      ///< May be empty.
     };
 
     explicit Host(Parts parts);
@@ -52,6 +54,7 @@ public:
     [[nodiscard]] bool isInBackground() const { return _isInBackground; }
     [[nodiscard]] bool isExitRequested() const { return _input.isExitRequested(); }
     WebRouter& web() { return _web; }
+    StandIns& standIns() { return *_standIns; }
 
 protected:
     Parts& parts() { return _parts; }
@@ -61,6 +64,7 @@ private:
     Input _input;
     WebRouter _web;
     std::shared_ptr<Display> _display;
+    std::shared_ptr<StandIns> _standIns;
     bool _hasFocus = false;
     bool _isInBackground = false;
 };

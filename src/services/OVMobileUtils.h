@@ -82,6 +82,7 @@ public:
     static void showGCLeaderboard(int /*gameMode*/ = 0) {}
     static void reportAchievement(const std::string& /*id*/, double /*completion*/ = 100) {}
     static void showGCAchievements() {}
+    static void setBannerTappedCallback(const Callback& /*onTapped*/) {}
     static void initPromotion(const Callback& /*onPromotion*/) {}
 
     // The device.
@@ -131,7 +132,7 @@ public:
     static void cancelCustomNotification(int id = NOT_CUSTOM);
 
     // Ads. A fullscreen request is answered exactly once: at once, or, while the first remote configuration is awaited,
-    // when that has come.
+    // when that has come. The ad network tells at once what it has ready, so the time-out never runs.
     static void showFullscreenAd(const std::string& location = ADLOCATION_DEFAULT, AdHandler onAnswer = {},
                                  int timeoutSeconds = 10);
     static bool isRewardedAdAvailable(bool defaultToRegular = false);
@@ -141,7 +142,6 @@ public:
     static void hideNativeBannerAd();
     static void disableFSAds();
     static void disableBannerAds();
-    static void setBannerTappedCallback(Callback onTapped);
 
     // Promotion of the maker's other games. `getPromoImage` picks the game that the others speak of.
     static std::shared_ptr<Picture> getPromoImage();
