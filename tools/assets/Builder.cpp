@@ -61,12 +61,12 @@ public:
 
 private:
     void addFonts(const BuildPlaces& places) {
-        // The game's layouts expect lines of 7/6 of the size; the base puts capitals just above their middle.
-        const Font game = makeFont({"RequenaPro", places.gameTypeface, 96, 112, 86, 1536});
+        // The base puts capitals in the middle of the line.
+        const Font game = makeFont({"RequenaPro", places.gameTypeface, 96, 120, 94, 1536});
         _content.add(game.page, "common");
         addText("fonts/RequenaPro.xml", game.description);
 
-        const Font plain = makeFont({"Verdana", places.plainTypeface, 48, 58, 46, 768});
+        const Font plain = makeFont({"Verdana", places.plainTypeface, 48, 60, 48, 768});
         addText("fonts/Verdana.xml", plain.description);
         addImage("fonts/Verdana.png", plain.page, [](const Bitmap& page) { return page.png(); });
     }

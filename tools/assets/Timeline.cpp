@@ -8,6 +8,7 @@
 #include <cmath>
 #include <set>
 #include <span>
+#include <utility>
 
 namespace pelmora::assets {
 namespace {
@@ -15,6 +16,8 @@ namespace {
 using nlohmann::json;
 
 constexpr std::array<double, Pose::CHANNELS> TOLERANCE{0.4, 0.4, 0.003, 0.003, 0.003, 0.003, 0.012};
+/// What moves fast may stray by half a frame's travel, up to this many tolerances: no eye sees it.
+constexpr double FAST_SLACK = 6;
 
 Pose tween(const Pose& from, const Pose& to, double time, double ease) {
     const double share = time + ease * (time * time - time);
@@ -49,7 +52,9 @@ std::optional<double> fitEase(std::span<const Shown> frames) {
     for (size_t index = 1; index + 1 < frames.size(); ++index) {
         const Pose pose = tween(from, to, timeOf(index), ease);
         for (size_t channel = 0; channel < Pose::CHANNELS; ++channel) {
-            if (std::abs(pose.values[channel] - frames[index].pose.values[channel]) > TOLERANCE[channel]) {
+            const double speed = std::abs(to.values[channel] - from.values[channel]) * timeOf(1);
+            const double tolerance = std::clamp(speed / 2, TOLERANCE[channel], TOLERANCE[channel] * FAST_SLACK);
+            if (std::abs(pose.values[channel] - frames[index].pose.values[channel]) > tolerance) {
                 return std::nullopt;
             }
         }
@@ -148,8 +153,10 @@ std::string libraryJson(const Library& library, const std::string& atlasName, co
         json layers = json::array();
         for (const Layer& layer : symbol.layers) {
             json keyframes = json::array();
-            for (const Keyframe& keyframe : layer.keyframes) {
-                keyframes.push_back(keyframeJson(keyframe, layer.tint));
+            for (std::string previous; const Keyframe& keyframe : layer.keyframes) {
+                // The game colours an image once, by the first of the keyframes that share it.
+                const bool isNewImage = std::exchange(previous, keyframe.shown.ref) != keyframe.shown.ref;
+                keyframes.push_back(keyframeJson(keyframe, isNewImage ? layer.tint : NO_TINT));
                 refs.insert(keyframe.shown.ref);
             }
             layers.push_back({{"name", layer.name}, {"keyframes", std::move(keyframes)}});

@@ -50,7 +50,7 @@ struct Symbol {
 
 using Library = std::map<std::string, Symbol>;
 
-/// Few keyframes which, with the game's one quadratic easing, play like the given frames to a fraction of a pixel.
+/// Few keyframes which, with the game's one quadratic easing, play like the given frames.
 std::vector<Keyframe> fitKeyframes(const std::vector<Shown>& frames);
 
 /// The document that the game loads.

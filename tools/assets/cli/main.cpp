@@ -1,8 +1,8 @@
 #include "Builder.h"
 #include "Content.h"
 #include "LibraryReader.h"
+#include "Places.h"
 #include "Preview.h"
-#include "cli/Places.h"
 
 #include <CLI/CLI.hpp>
 
