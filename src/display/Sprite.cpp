@@ -29,6 +29,7 @@ void Sprite::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
     child->removeFromParent();
     child->_parent = this;
     _children.insert(_children.begin() + std::clamp(index, 0, numChildren()), child);
+    tellAncestors(&Sprite::descendantAddedEvent, child.get());
     if (isOnStage()) {
         child->setOnStage(true);
     }
@@ -42,6 +43,7 @@ void Sprite::removeChild(DisplayObject* child, bool shouldDispose) {
     park(std::move(*place));
     _children.erase(place);
     child->_parent = nullptr;
+    tellAncestors(&Sprite::descendantRemovedEvent, child);
     if (child->isOnStage()) {
         child->setOnStage(false);
     }
@@ -147,6 +149,12 @@ void Sprite::setOnStage(bool isOnStage) {
                 _children[i]->setOnStage(this->isOnStage());
             }
         }
+    }
+}
+
+void Sprite::tellAncestors(EventSender<Sprite, DisplayObject*> Sprite::*event, DisplayObject* child) {
+    for (Sprite* node = this; node != nullptr; node = node->parent()) {
+        (node->*event).dispatch(child);
     }
 }
 

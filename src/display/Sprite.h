@@ -10,6 +10,10 @@ namespace pelmora {
 /// A container: it owns its children and draws later ones above earlier ones.
 class Sprite : public DisplayObject {
 public:
+    /// An object has been added to, or taken from, this sprite or any sprite below it.
+    EventSender<Sprite, DisplayObject*> descendantAddedEvent{this};
+    EventSender<Sprite, DisplayObject*> descendantRemovedEvent{this};
+
     ~Sprite() override;
 
     /// Takes the child from any other parent and hands it back: `_icon = addChild(make<Image>(texture));`.
@@ -57,6 +61,8 @@ protected:
     void setOnStage(bool isOnStage) override;
 
 private:
+    void tellAncestors(EventSender<Sprite, DisplayObject*> Sprite::*event, DisplayObject* child);
+
     std::vector<std::shared_ptr<DisplayObject>> _children;
     std::optional<Rect> _clip;
 };
