@@ -6,10 +6,12 @@
 
 namespace pelmora {
 
+struct PremultipliedBitmap : Bitmap {};
+
 /// A picture on its way to the renderer: a file's bytes, or pixels. A game that is never drawn never decodes one.
 class HostPicture : public Picture {
 public:
-    using Content = std::variant<std::string, Bitmap>;
+    using Content = std::variant<std::string, Bitmap, PremultipliedBitmap>;
 
     static constexpr int MAX_SIDE = 8192;
 

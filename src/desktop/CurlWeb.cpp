@@ -1,0 +1,130 @@
+#include "desktop/CurlWeb.h"
+
+#include "base/Diagnostics.h"
+#include "desktop/Handle.h"
+#include "platform/Platform.h"
+#include "platform/Time.h"
+
+#include <curl/curl.h>
+
+#include <array>
+
+namespace pelmora {
+
+namespace {
+
+constexpr std::array<const char*, 4> METHOD_NAMES{"GET", "POST", "PUT", "DELETE"};
+constexpr long MAX_REDIRECTS = 5;
+
+} // namespace
+
+struct CurlWeb::Session {
+    Session() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        multi.reset(curl_multi_init());
+    }
+
+    ~Session() {
+        multi.reset();
+        curl_global_cleanup();
+    }
+
+    Handle<CURLM, curl_multi_cleanup> multi;
+};
+
+struct CurlWeb::Transfer {
+    Transfer(WebRequest sent, Handler handler, const CurlOptions& options)
+        : request(std::move(sent)), onAnswer(std::move(handler)), maxBytes(options.maxAnswerBytes) {
+        for (const auto& [name, value] : request.headers) {
+            headers.reset(curl_slist_append(headers.release(), (name + ": " + value).c_str()));
+        }
+        set(CURLOPT_URL, request.url.c_str());
+        set(CURLOPT_PROTOCOLS_STR, "http,https");
+        set(CURLOPT_HTTPHEADER, headers.get());
+        set(CURLOPT_ACCEPT_ENCODING, "");
+        set(CURLOPT_NOSIGNAL, 1L);
+        set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connectTimeout));
+        set(CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout));
+        set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
+        set(CURLOPT_WRITEDATA, this);
+        if (request.method == WebMethod::Get) {
+            set(CURLOPT_FOLLOWLOCATION, 1L);
+            set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+        } else {
+            set(CURLOPT_CUSTOMREQUEST, METHOD_NAMES[static_cast<std::size_t>(request.method)]);
+            set(CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
+            set(CURLOPT_POSTFIELDS, request.body.data());
+        }
+    }
+
+    void set(CURLoption option, auto value) { curl_easy_setopt(easy.get(), option, value); }
+
+    static std::size_t receive(char* bytes, std::size_t /*size*/, std::size_t count, void* self) {
+        auto& transfer = *static_cast<Transfer*>(self);
+        if (transfer.body.size() + count > transfer.maxBytes) {
+            return 0;
+        }
+        transfer.body.append(bytes, count);
+        return count;
+    }
+
+    WebResponse response(CURLcode result) {
+        if (result != CURLE_OK) {
+            return {.error = result == CURLE_WRITE_ERROR ? "the answer is too large" : curl_easy_strerror(result)};
+        }
+        long status = 0;
+        curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        return {.status = static_cast<int>(status), .body = std::move(body)};
+    }
+
+    const WebRequest request;
+    const Handler onAnswer;
+    const std::size_t maxBytes;
+    std::string body;
+    Handle<curl_slist, curl_slist_free_all> headers;
+    Handle<CURL, curl_easy_cleanup> easy{curl_easy_init()};
+};
+
+CurlWeb::CurlWeb(CurlOptions options) : _options(options) {}
+
+CurlWeb::~CurlWeb() {
+    for (const auto& [easy, transfer] : _transfers) {
+        curl_multi_remove_handle(_session->multi.get(), easy);
+    }
+}
+
+void CurlWeb::send(WebRequest request, Handler onAnswer) {
+    if (!_session) {
+        _session = std::make_unique<Session>();
+    }
+    auto transfer = std::make_unique<Transfer>(std::move(request), std::move(onAnswer), _options);
+    CURL* easy = transfer->easy.get();
+    curl_multi_add_handle(_session->multi.get(), easy);
+    _transfers[easy] = std::move(transfer);
+    pollSoon();
+}
+
+void CurlWeb::pollSoon() {
+    if (hasPendingRequests() && !std::exchange(_isPolling, true)) {
+        platform().time->post([this] { poll(); });
+    }
+}
+
+void CurlWeb::poll() {
+    _isPolling = false;
+    CURLM* multi = _session->multi.get();
+    int count = 0;
+    curl_multi_poll(multi, nullptr, 0, static_cast<int>(_options.waitPerFrame), nullptr);
+    curl_multi_perform(multi, &count);
+    while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
+        const auto transfer = std::move(_transfers.extract(message->easy_handle).mapped());
+        const WebResponse response = transfer->response(message->data.result);
+        curl_multi_remove_handle(multi, transfer->easy.get());
+        if (transfer->onAnswer) {
+            guarded([&] { transfer->onAnswer(response); });
+        }
+    }
+    pollSoon();
+}
+
+} // namespace pelmora

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "base/Numbers.h"
+#include "platform/Web.h"
+
+#include <map>
+#include <memory>
+
+namespace pelmora {
+
+struct CurlOptions {
+    Milliseconds connectTimeout = 10'000;
+    Milliseconds timeout = 60'000;
+    std::size_t maxAnswerBytes = std::size_t{32} << 20U;
+
+    /// How long a frame may wait for an answer. A host with simulated time waits, lest its clock outrun the server.
+    Milliseconds waitPerFrame = 0;
+};
+
+/// The real network: http and https only, with verified certificates, polled between frames.
+class CurlWeb : public Web {
+public:
+    explicit CurlWeb(CurlOptions options = {});
+    ~CurlWeb() override;
+
+    void send(WebRequest request, Handler onAnswer) override;
+    [[nodiscard]] bool hasPendingRequests() const override { return !_transfers.empty(); }
+
+private:
+    struct Session;
+    struct Transfer;
+
+    void pollSoon();
+    void poll();
+
+    const CurlOptions _options;
+    std::unique_ptr<Session> _session; ///< Made for the first request: most runs never leave the process.
+    std::map<void*, std::unique_ptr<Transfer>> _transfers;
+    bool _isPolling = false;
+};
+
+} // namespace pelmora

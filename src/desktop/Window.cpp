@@ -1,0 +1,118 @@
+#include "desktop/Window.h"
+
+#include "base/Numbers.h"
+#include "desktop/Pixels.h"
+
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver's modules stay loaded: what an unloaded module held would look like a leak.
+extern "C" int dlclose(void* /*module*/) {
+    return 0;
+}
+#endif
+
+namespace pelmora {
+
+namespace {
+
+constexpr double SHARE_OF_DISPLAY = 0.92;
+constexpr SurfaceSize PHONE{9, 16};
+constexpr SurfaceSize SMALLEST{180, 320};
+
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error(what + " (" + SDL_GetError() + ")");
+}
+
+Uint32 videoFor(Window::Kind kind) {
+    if (kind == Window::Kind::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        // Left to itself SDL falls back to a window that nobody can see. SDL_VIDEODRIVER still overrides this.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+    }
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    return SDL_INIT_VIDEO;
+}
+
+/// The wanted size, or 9:16, as far as the display has room for it.
+SurfaceSize windowSizeFor(std::optional<SurfaceSize> wanted) {
+    SDL_Rect room{0, 0, 1920, 1080};
+    SDL_GetDisplayUsableBounds(0, &room);
+    const SurfaceSize shape = wanted.value_or(PHONE);
+    double scale = SHARE_OF_DISPLAY * std::min(1.0 * room.w / shape.width, 1.0 * room.h / shape.height);
+    scale = wanted ? std::min(scale, 1.0) : toInt(scale);
+    return {toInt(shape.width * scale), toInt(shape.height * scale)};
+}
+
+} // namespace
+
+Window::Window(Kind kind, std::optional<SurfaceSize> size) : _video(videoFor(kind)) {
+    if (!_video.isRunning()) {
+        fail("there is no display to open a window on");
+    }
+    open(kind, kind == Kind::Offscreen ? size.value() : windowSizeFor(size));
+    SDL_GL_GetDrawableSize(_window.get(), &_surfaceSize.width, &_surfaceSize.height);
+    _surfaceSize = size.value_or(_surfaceSize);
+    _renderer.emplace();
+}
+
+void Window::open(Kind kind, SurfaceSize size) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    const Uint32 flags = kind == Kind::OnScreen ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0;
+    _window.reset(SDL_CreateWindow("Pelmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                                   SDL_WINDOW_OPENGL | flags));
+    _context.reset(_window ? SDL_GL_CreateContext(_window.get()) : nullptr);
+    if (!_context) {
+        fail("OpenGL ES 2 is not available");
+    }
+    if (kind == Kind::OnScreen) {
+        SDL_SetWindowMinimumSize(_window.get(), SMALLEST.width, SMALLEST.height);
+        SDL_GL_SetSwapInterval(1);
+    }
+}
+
+Rect Window::fitInto(int width, int height) const {
+    const double scale = std::min(1.0 * width / _surfaceSize.width, 1.0 * height / _surfaceSize.height);
+    const Point size{_surfaceSize.width * scale, _surfaceSize.height * scale};
+    return {(width - size.x) / 2, (height - size.y) / 2, size.x, size.y};
+}
+
+Point Window::toSurface(int x, int y) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(_window.get(), &width, &height);
+    const Rect shown = fitInto(width, height);
+    return Point{x - shown.x, y - shown.y} * (_surfaceSize.width / shown.width);
+}
+
+void Window::setIcon(std::string_view fileBytes) {
+    if (const SdlSurface icon = decodeSurface(fileBytes)) {
+        SDL_SetWindowIcon(_window.get(), icon.get());
+    }
+}
+
+void Window::draw(const DrawList& frame) {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(_window.get(), &width, &height);
+    _renderer->draw(frame, {1.0 * _surfaceSize.width, 1.0 * _surfaceSize.height}, fitInto(width, height));
+}
+
+void Window::show(const DrawList& frame) {
+    draw(frame);
+    SDL_GL_SwapWindow(_window.get());
+}
+
+Bitmap Window::takePicture(const DrawList& frame) {
+    draw(frame);
+    return Renderer::readPixels(_surfaceSize.width, _surfaceSize.height);
+}
+
+} // namespace pelmora

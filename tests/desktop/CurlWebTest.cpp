@@ -1,0 +1,58 @@
+#include "desktop/CurlWeb.h"
+
+#include "headless/HeadlessHost.h"
+#include "support/LoopbackServer.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+
+namespace pelmora {
+namespace {
+
+struct CurlWebTest : testing::Test {
+    LoopbackServer server;
+
+    static WebResponse answerTo(const WebRequest& request, Milliseconds timeout = 60'000) {
+        HeadlessHost host({.network = std::make_unique<CurlWeb>(
+                               CurlOptions{.timeout = timeout, .maxAnswerBytes = 1000, .waitPerFrame = 16})});
+        std::optional<WebResponse> answer;
+        host.web().send(request, [&](const WebResponse& response) { answer = response; });
+        EXPECT_FALSE(answer);
+        host.runUntil([&] { return !host.web().hasPendingRequests(); }, 600);
+        return answer.value();
+    }
+};
+
+TEST_F(CurlWebTest, SendsEachMethodWithItsHeadersAndBody) {
+    const auto echo = [](const httplib::Request& request, httplib::Response& response) {
+        response.status = 404;
+        response.body = request.method + request.get_header_value("X-Id") + request.body;
+    };
+    server.Get("/", echo).Post("/", echo).Put("/", echo).Delete("/", echo);
+    const std::string url = server.start();
+    const std::string bytes("a\0b", 3);
+    EXPECT_EQ(answerTo({WebMethod::Get, url, {{"X-Id", "7"}}}).body, "GET7");
+    EXPECT_EQ(answerTo({WebMethod::Post, url, {}, bytes}).body, "POST" + bytes);
+    EXPECT_EQ(answerTo({WebMethod::Put, url, {}, "x"}).body, "PUTx");
+    EXPECT_EQ(answerTo({WebMethod::Delete, url}).status, 404);
+}
+
+TEST_F(CurlWebTest, RefusesOtherSchemesHugeAnswersAndEndlessWaits) {
+    std::promise<void> release;
+    server.Get("/huge", [](const auto&, httplib::Response& response) { response.body.assign(1001, 'x'); });
+    server.Get("/away",
+               [](const auto&, httplib::Response& response) { response.set_redirect("file:///etc/hostname"); });
+    server.Get("/slow", [released = release.get_future().share()](const auto&, auto&) { released.wait(); });
+    const std::string url = server.start();
+    for (const std::string& address : {std::string("file:///etc/hostname"), url + "/huge", url + "/away"}) {
+        const WebResponse answer = answerTo({.url = address});
+        EXPECT_EQ(answer.status, 0) << address;
+        EXPECT_NE(answer.error, "") << address;
+    }
+    EXPECT_EQ(answerTo({.url = url + "/slow"}, 100).error, "Timeout was reached");
+    release.set_value();
+}
+
+} // namespace
+} // namespace pelmora
