@@ -20,7 +20,9 @@ class AudioEmitter {
 protected:
     static std::string getClassName(SoundClass soundClass) { return std::string(soundClass.name); }
     static std::string effectPath(SoundClass effect) { return "assets/sounds/" + getClassName(effect) + ".ogg"; }
-    static std::string musicPath(SoundClass music) { return "assets_android_only/ogg/" + getClassName(music) + ".ogg"; }
+    static std::string musicPath(SoundClass music) {
+        return "assets/assets_android_only/ogg/" + getClassName(music) + ".ogg";
+    }
 };
 
 } // namespace pelmora

@@ -47,7 +47,6 @@ public:
     EventSender<AppData> hintsAreChanged{this};
     EventSender<AppData> languageIsChangedEvent{this};
     EventSender<AppData, std::string> savedLevelEvent{this}; ///< Carries the level server's answer.
-    EventSender<AppData> flushedEvent{this};                 ///< The device has taken the store.
 
     /// Whether the store comes from an earlier run. Ask before `initialize()`.
     [[nodiscard]] bool wasPlay() const;

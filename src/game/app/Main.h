@@ -2,6 +2,7 @@
 
 #include "base/EventSender.h"
 #include "platform/Value.h"
+#include "services/ServicesConfig.h"
 
 #include <optional>
 #include <string>
@@ -10,7 +11,6 @@ namespace pelmora {
 
 class Application;
 class Image;
-struct ServicesConfig;
 
 /// What a host may choose about a game.
 struct GameOptions {
@@ -90,7 +90,7 @@ private:
     void onConfigError();
 
     const GameOptions _options;
-    const std::unique_ptr<ServicesConfig> _config;
+    ServicesConfig _config;
     std::shared_ptr<Application> _application;
     std::shared_ptr<Image> _startUpJPG;
     EventSender<Main> _acceptedPPEvent{this};

@@ -10,7 +10,7 @@ namespace pelmora {
 
 class Image;
 
-/// Loads what every screen needs, behind the start-up picture: texts, fonts, the common art and the gate's.
+/// Loads what every screen needs, behind the start-up picture: texts, the font, the common art and the gate's.
 class CommonLoad : public PackLoader {
 public:
     /// From `loadedEvent` on.
@@ -24,7 +24,7 @@ protected:
 
 private:
     void unpack();
-    void registerFonts() const;
+    void registerFont() const;
 
     std::shared_ptr<Image> _startUpImage;
     std::shared_ptr<pugi::xml_document> _localization;

@@ -1,0 +1,88 @@
+#include "game/app/rewards/SuccessPurchaseResolver.h"
+
+#include "base/Diagnostics.h"
+#include "framework/sound/SoundManager.h"
+#include "game/app/AppData.h"
+#include "game/app/Application.h"
+#include "game/app/BonusesBank.h"
+#include "game/board/GameLocation.h"
+#include "game/cloud/CloudManager.h"
+#include "game/cloud/GameEconomy.h"
+#include "game/cloud/Locations.h"
+#include "game/cloud/ParseDB.h"
+#include "game/dialogs/DiamondItemData.h"
+#include "game/dialogs/DiamondsDialog.h"
+#include "game/dialogs/PushSalesDiamondItemData.h"
+#include "game/dialogs/SpecialOffersDialog.h"
+#include "game/screens/PushSalesIcon.h"
+#include "game/screens/Screen.h"
+
+namespace pelmora {
+
+namespace {
+
+void credit(int diamonds, const PushSalesDiamondItemData* bundle) {
+    if (bundle != nullptr) {
+        BonusesBank::bomb1Count() += bundle->bomb1Count;
+        BonusesBank::bomb2Count() += bundle->bomb2Count;
+        BonusesBank::bomb3Count() += bundle->bomb3Count;
+    }
+    bonusesBank().addDiamonds(diamonds);
+    appData().write();
+    cloudManager().syncDiamonds();
+}
+
+void removeAds() {
+    app().disableAds();
+    appData().write();
+    app().parseDB->updatePlayer({{"isPaid", true}});
+    if (app().currentScreen() != nullptr) {
+        app().itemPurchasesAdsRemoved();
+    }
+}
+
+void logPurchase(const std::string& productId, int diamonds, const PushSalesDiamondItemData* bundle) {
+    const std::string locationName = Locations::getIAPlocationName();
+    trace("locationName:" + locationName);
+    const auto location = Locations::getLocationByName(locationName);
+    GameEconomy::logBought(EconomyItemType::DIAMONDS, diamonds, location);
+    if (bundle != nullptr) {
+        GameEconomy::logBoughtPushSale(*bundle, location);
+    }
+    const AppData& data = appData();
+    const bool isInLevel = loc() != nullptr;
+    CloudManager::logIAP({{"levelNum", isInLevel ? Value(data.levelNum) : Value()},
+                          {"loses", isInLevel ? Value(data.loses.ofLevel(data.levelNum)) : Value()},
+                          {"product", productId},
+                          {"location", locationName},
+                          {"maxDoneLevel", data.maxDoneLevel}});
+}
+
+} // namespace
+
+void SuccessPurchaseResolver::itemPurchased(const std::string& productId) {
+    app().snd->playSound(Sound::BuyS);
+    const auto* pack = DiamondItemData::getObjectData(productId);
+    const auto* bundle = pack == nullptr ? PushSalesDiamondItemData::getObjectData(productId) : nullptr;
+    if (pack == nullptr && bundle == nullptr) {
+        return;
+    }
+    const int diamonds = pack != nullptr ? pack->count : bundle->diamondCount;
+    credit(diamonds, bundle);
+    if (!appData().wasAnyPurchase) {
+        removeAds();
+    }
+    if (loc() != nullptr) {
+        loc()->updateYPositions();
+    }
+    logPurchase(productId, diamonds, bundle);
+
+    if (Screen* screen = app().currentScreen()) {
+        screen->updateOnBuy();
+    }
+    DiamondsDialog::onDestroyAfterBuy();
+    SpecialOffersDialog::onDestroyAfterBuy();
+    PushSalesIcon::onDestroyAfterBuy();
+}
+
+} // namespace pelmora
