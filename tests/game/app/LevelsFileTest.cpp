@@ -102,7 +102,7 @@ TEST_F(LevelsFileTest, TheOldListServesUntilANewerCopyIsWhole) {
     boot();
     int decodes = 0;
     config().onLevelsXmlDecodedEvent.addListener([&] { ++decodes; });
-    OVMobileUtils::setRemoteConfig(Value::Record{{"levelsVersion", 1000}});
+    OVMobileUtils::setRemoteConfig(Value::Record{{"levelsVersion", 99999}});
     ASSERT_TRUE(host().runUntil(&OVMobileUtils::updatedLevelsAvailable));
 
     config().createLevelDataFromXML();

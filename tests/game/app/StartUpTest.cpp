@@ -1,4 +1,3 @@
-#include "display/Display.h"
 #include "display/Texture.h"
 #include "game/app/AppLayers.h"
 #include "game/app/startup/ExternalConfigPraser.h"
@@ -136,7 +135,7 @@ TEST_F(StartUpTest, AsksForPrivacyFirstAndThenForConsentInsideTheRegion) {
     EXPECT_EQ(acceptances, 1);
     EXPECT_TRUE(app().fbManager);
     EXPECT_TRUE(appData().PRIVACY_wasCheckedForGDPRRegion);
-    choose(1);
+    choose(3);
     EXPECT_TRUE(OVMobileUtils::isConsentAsked());
 
     restart();

@@ -4,6 +4,7 @@
 #include "display/Image.h"
 #include "display/Texture.h"
 #include "display/text/BitmapFont.h"
+#include "framework/text/TextUtil.h"
 #include "game/app/AppLayers.h"
 #include "game/app/Application.h"
 #include "game/app/Main.h"
@@ -20,7 +21,6 @@ constexpr const char* MAIN_LIBRARY = "assets/library.json";
 constexpr const char* GATE_LIBRARY = "assets/loadingLib.json";
 constexpr const char* REQUENA_PRO_XML = "assets/fonts/RequenaPro.xml";
 constexpr const char* COMMON_ATLAS = "/common/common.xml";
-constexpr const char* FONT_NAME = "RequenaPro";
 
 } // namespace
 
@@ -53,7 +53,7 @@ void CommonLoad::unpack() {
 
 void CommonLoad::registerFont() const {
     const std::string& description = textAt(REQUENA_PRO_XML);
-    const auto glyphs = commonAtlas()->getTexture(FONT_NAME);
+    const auto glyphs = commonAtlas()->getTexture(TextGetter::mainType);
     if (!glyphs) {
         reject(inAssetSet(COMMON_ATLAS), "it lacks the font's picture");
     }
@@ -63,7 +63,7 @@ void CommonLoad::registerFont() const {
     } catch (const std::exception& error) {
         reject(REQUENA_PRO_XML, error.what());
     }
-    display().registerFont(FONT_NAME, app().textCompositor);
+    display().registerFont(std::string(TextGetter::mainType), app().textCompositor);
 }
 
 void CommonLoad::remove() {

@@ -4,6 +4,7 @@
 #include "display/Display.h"
 #include "framework/sound/MusicManager.h"
 #include "framework/sound/SoundManager.h"
+#include "framework/text/TextUtil.h"
 #include "game/app/AppData.h"
 #include "game/app/AppLayers.h"
 #include "game/app/AppLooper.h"
@@ -181,6 +182,7 @@ void Application::shutDown() {
     // The display is the host's: nothing of this game may stay behind on it.
     globalClock().purge();
     independentClock().purge();
+    display().registerFont(std::string(TextGetter::mainType), nullptr);
     display().setSkipUnchangedFrames(false);
 }
 
