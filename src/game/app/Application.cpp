@@ -17,7 +17,7 @@
 #include "game/screens/Screen.h"
 #include "game/screens/ScreenManager.h"
 #include "game/ui/Language.h"
-#include "game/ui/OkButtonDialog.h"
+#include "game/ui/dialogs/OkButtonDialog.h"
 #include "services/OVMobileUtils.h"
 #include "services/OVPurchases.h"
 

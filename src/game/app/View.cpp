@@ -6,7 +6,7 @@
 #include "framework/display/GraphUtils.h"
 #include "game/app/LiveContent.h"
 #include "game/app/startup/ResourceMapper.h"
-#include "game/ui/TouchButton.h"
+#include "game/ui/buttons/TouchButton.h"
 
 namespace pelmora {
 

@@ -1,7 +1,7 @@
 #include "game/app/BonusesBank.h"
 #include "game/app/GameBlocker.h"
 #include "game/dialogs/BatchDialog.h"
-#include "game/ui/OkButtonDialog.h"
+#include "game/ui/dialogs/OkButtonDialog.h"
 #include "support/GameTest.h"
 
 namespace pelmora {
