@@ -95,6 +95,10 @@ std::vector<std::string> preferredLanguages() {
     return languages.empty() ? std::vector<std::string>{"en"} : languages;
 }
 
+std::filesystem::path dataFolderOf(const CommandLine& options) {
+    return options.dataFolder.empty() ? defaultDataFolder() : options.dataFolder;
+}
+
 Host::Parts partsFor(const CommandLine& options, std::shared_ptr<Storage> storage, const Window& window) {
     std::random_device entropy;
     Host::Parts parts;
@@ -107,6 +111,7 @@ Host::Parts partsFor(const CommandLine& options, std::shared_ptr<Storage> storag
     parts.graphics = std::make_unique<DesktopGraphics>(window.surfaceSize());
     parts.languages = preferredLanguages();
     parts.openLink = [](const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; };
+    parts.keepAwake = [](bool isAwake) { isAwake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); };
     return parts;
 }
 
@@ -133,14 +138,15 @@ std::string nameOf(SDL_Keycode key) {
 
 // The data folder comes first, so that a second copy is refused before its window shows.
 DesktopHost::DesktopHost(const CommandLine& options)
-    : DesktopHost(options, std::make_shared<DiskStorage>(options.dataFolder.empty() ? defaultDataFolder()
-                                                                                    : options.dataFolder)) {}
+    : DesktopHost(options, std::make_shared<DiskStorage>(dataFolderOf(options))) {}
 
 DesktopHost::DesktopHost(const CommandLine& options, std::shared_ptr<Storage> storage)
     : DesktopHost(options, std::move(storage), std::make_unique<Window>(Window::Kind::OnScreen, options.size)) {}
 
 DesktopHost::DesktopHost(const CommandLine& options, std::shared_ptr<Storage> storage, std::unique_ptr<Window> window)
-    : Host(partsFor(options, std::move(storage), *window)), _window(std::move(window)) {
+    : Host(partsFor(options, std::move(storage), *window)),
+      _crashRecorder(dataFolderOf(options)),
+      _window(std::move(window)) {
     _window->setIcon(parts().storage->application().read("assets/icon.png").value_or(""));
 }
 

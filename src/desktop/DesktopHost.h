@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/CrashRecorder.h"
 #include "desktop/Window.h"
 #include "host/Host.h"
 
@@ -23,6 +24,7 @@ private:
     void handle(const SDL_WindowEvent& event);
     void drawIfChanged();
 
+    CrashRecorder _crashRecorder;
     std::unique_ptr<Window> _window;
     bool _isClosed = false;
 };

@@ -18,13 +18,12 @@ void Sheets::notify(std::string title, std::string text, std::string option, Han
 }
 
 void Sheets::show(Alert alert, Handler onClose) {
-    // A system alert does not lead the player to one answer.
     const int count = static_cast<int>(alert.options.size());
     open({.title = std::move(alert.title),
           .text = std::move(alert.message),
           .options = std::move(alert.options),
           .cancelOption = alert.isCancelable ? count : 0,
-          .mainOption = count == 1 ? 1 : 0},
+          .mainOption = count == 1 ? 1 : alert.mainOption},
          std::move(onClose));
 }
 

@@ -13,6 +13,9 @@ struct Alert {
 
     /// Whether the last option means "never mind", so that the back key may pick it.
     bool isCancelable = false;
+
+    /// The option, from 1, that stands out; 0 where the player must not be led.
+    int mainOption = 0;
 };
 
 /// The system's alerts and action sheets, above everything that the game draws.

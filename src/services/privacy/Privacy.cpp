@@ -44,7 +44,10 @@ void Privacy::showAcceptance(Callback onAccepted) {
         return;
     }
     const PrivacyTexts& words = texts();
-    showNativeAlert({words.important, words.acceptMessage, {words.confirm, words.terms, words.policy}},
+    showNativeAlert({.title = words.important,
+                     .message = words.acceptMessage,
+                     .options = {words.confirm, words.terms, words.policy},
+                     .mainOption = 1},
                     weakly(this, &Privacy::onAcceptanceClosed));
 }
 

@@ -3,10 +3,12 @@
 #include "display/Image.h"
 #include "display/Shapes.h"
 #include "display/Sprite.h"
+#include "display/Texture.h"
 #include "display/text/TextField.h"
+#include "platform/Platform.h"
+#include "platform/Storage.h"
 #include "standins/view/SystemFont.h"
 
-#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -17,29 +19,11 @@ namespace {
 constexpr const char* MARK = "House ad";
 
 constexpr ShapeFill NIGHT{0x3B2178, 0x7B3391};
-constexpr ShapeFill DUSK{0x3B2178, 0xF58394};
-constexpr Color ROOFS = 0x5C2870;
-constexpr Color LAMPLIGHT = 0xFFD98A;
 constexpr Color MOONLIGHT = 0xFFF5DE;
 constexpr Color ROSE = 0xF7A8CB;
 
-// Places and sizes are shares of the picture's width and height.
-constexpr auto STARS = std::to_array<Point>({{0.06, 0.34},
-                                             {0.15, 0.55},
-                                             {0.24, 0.22},
-                                             {0.33, 0.1},
-                                             {0.43, 0.2},
-                                             {0.61, 0.08},
-                                             {0.69, 0.24},
-                                             {0.78, 0.52},
-                                             {0.95, 0.42},
-                                             {0.93, 0.07}});
-constexpr std::array HOUSE_HEIGHTS{0.24, 0.33, 0.2, 0.15, 0.13, 0.16, 0.22, 0.35, 0.26};
-
-std::shared_ptr<Image> makeDisc(Point center, double radius, Color color) {
-    return paintRoundedRect({center.x - radius, center.y - radius, 2 * radius, 2 * radius}, radius,
-                            ShapeFill::plain(color));
-}
+constexpr double WIDEST_SMALL_POSTER = 640;
+constexpr double CAT_CENTER = 0.72; ///< As a share of the start-up picture's height.
 
 /// Of a heart that stands on the origin, about 1.2 wide and 1.1 high, with y pointing up: two lobes over a point.
 double heartDistance(double x, double y) {
@@ -58,7 +42,8 @@ std::shared_ptr<Sprite> makeHeart(Point center, double size, double tilt) {
     };
     auto heart = make<Sprite>();
     heart->addChild(paintShape(size, size, body, {0xFF8FA3, 0xD9143F, 0x8E0B2C, size * 0.035}));
-    const auto gleam = heart->addChild(makeDisc({}, size * 0.1, WHITE));
+    const auto gleam =
+        heart->addChild(paintRoundedRect({0, 0, size * 0.2, size * 0.2}, size * 0.1, ShapeFill::plain(WHITE)));
     gleam->setScaleY(0.5);
     gleam->setRotation(-0.7);
     gleam->setPosition(size * 0.17, size * 0.31);
@@ -67,23 +52,6 @@ std::shared_ptr<Sprite> makeHeart(Point center, double size, double tilt) {
     heart->setPosition(center);
     heart->setRotation(tilt);
     return heart;
-}
-
-void addHouse(Sprite& picture, const Rect& wall, std::size_t number) {
-    const double window = wall.width * 0.17;
-    const auto addBlock = [&picture](const Rect& area, Color color) {
-        picture.addChild(make<Quad>(area.width, area.height, color))->setPosition(area.x, area.y);
-    };
-    addBlock(wall, ROOFS);
-    addBlock({wall.x + wall.width * 0.62, wall.y - window, window * 0.8, window}, ROOFS);
-    std::size_t count = number;
-    for (double y = wall.y + window; y + 2 * window < wall.bottom(); y += 2.3 * window) {
-        for (const double share : {0.22, 0.6}) {
-            if (++count % 3 != 0) {
-                addBlock({wall.x + wall.width * share, y, window, window * 1.4}, LAMPLIGHT);
-            }
-        }
-    }
 }
 
 } // namespace
@@ -104,23 +72,17 @@ std::shared_ptr<Sprite> makeHouseBanner(double width, double height) {
 
 std::shared_ptr<Sprite> makeHousePoster(double width, double height) {
     auto poster = make<Sprite>();
-    poster->addChild(paintRoundedRect({0, 0, width, height}, 0, DUSK));
-    for (const Point& star : STARS) {
-        poster->addChild(makeDisc({star.x * width, star.y * height}, height * 0.007, MOONLIGHT))->setAlpha(0.8);
+    poster->addChild(paintRoundedRect({0, 0, width, height}, 0, NIGHT));
+    const char* file =
+        width > WIDEST_SMALL_POSTER ? "assets/startup/StartUp_9_16_HD.jpg" : "assets/startup/StartUp_9_16.jpg";
+    if (const auto whole = Texture::fromBytes(platform().storage->application().read(file).value_or(""))) {
+        const double cutHeight = whole->width() * height / width;
+        const Rect cut{0, whole->height() * CAT_CENTER - cutHeight / 2, whole->width(), cutHeight};
+        poster->addChild(make<Image>(std::make_shared<Texture>(*whole, cut)))->setScale(width / cut.width);
     }
-    const Point moon{width * 0.84, height * 0.22};
-    poster->addChild(makeDisc(moon, height * 0.13, MOONLIGHT))->setAlpha(0.18);
-    poster->addChild(makeDisc(moon, height * 0.09, MOONLIGHT));
-
-    const double houseWidth = width / HOUSE_HEIGHTS.size();
-    for (std::size_t i = 0; i < HOUSE_HEIGHTS.size(); ++i) {
-        const double left = houseWidth * static_cast<double>(i);
-        addHouse(*poster, Rect::fromEdges(left, height * (1 - HOUSE_HEIGHTS[i]), left + houseWidth, height), i);
-    }
-    poster->addChild(makeHeart({width * 0.3, height * 0.56}, height * 0.2, -0.35));
-    poster->addChild(makeHeart({width * 0.69, height * 0.6}, height * 0.16, 0.35));
-    poster->addChild(makeHeart({width * 0.5, height * 0.48}, height * 0.48, 0));
-    poster->addChild(makeSystemLabel(MARK, {0, height * 0.03, width * 0.22, height * 0.08}, height * 0.055, ROSE));
+    const Rect tag{width * 0.02, width * 0.02, width * 0.21, width * 0.06};
+    poster->addChild(paintRoundedRect(tag, tag.height / 2, NIGHT))->setAlpha(0.8);
+    poster->addChild(makeSystemLabel(MARK, tag, tag.height * 0.56, MOONLIGHT));
     return poster;
 }
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-// The pictures of the house ads: hearts over a city at dusk. Each says that it is a house ad.
+// The pictures of the house ads. Each says that it is a house ad.
 
 namespace pelmora {
 
@@ -10,7 +10,7 @@ class Sprite;
 
 std::shared_ptr<Sprite> makeHouseBanner(double width, double height);
 
-/// The picture on an interstitial or rewarded card.
+/// The picture on an interstitial or rewarded card: the cat, cut from the start-up picture.
 std::shared_ptr<Sprite> makeHousePoster(double width, double height);
 
 } // namespace pelmora
