@@ -20,9 +20,17 @@ void ParseDB::updatePlayer(const Value::Record& /*playerData*/) {
 
 void ParseDB::saveErrorData(int version, const std::string& message, int /*id*/, const std::string& /*name*/,
                             const std::string& /*stacktrace*/) {
-    // TODO: the whole record, held back until the player has decided.
-    if (appData().isPlayerAllowingErrorDataCollecting) {
-        Parse::Post("Errors", {{"version", version}, {"message", message}});
+    // TODO: the whole record.
+    const auto send = [version, message] {
+        if (appData().isPlayerAllowingErrorDataCollecting) {
+            Parse::Post("Errors", {{"version", version}, {"message", message}});
+        }
+    };
+    if (appData().hasPlayerDecidedConcerningErrorDataCollecting) {
+        send();
+    } else {
+        app().onPlayerDecidedWithSavingErrorData.addListener(send);
+        app().showErrorSavingDecisionDialog();
     }
 }
 

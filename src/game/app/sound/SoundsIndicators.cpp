@@ -1,0 +1,68 @@
+#include "game/app/sound/SoundsIndicators.h"
+
+#include "framework/sound/MusicManager.h"
+#include "framework/sound/SoundManager.h"
+#include "game/app/AppData.h"
+#include "game/app/Application.h"
+#include "game/app/Main.h"
+#include "game/ui/buttons/ButtonUtil.h"
+
+namespace pelmora {
+
+void SoundsIndicators::build() {
+    showSoundButton();
+    showMusicButton();
+}
+
+void SoundsIndicators::showSoundButton() {
+    replace(soundBtn, appData().sndMuted() ? "soundOff" : "soundOn", _soundPoint,
+            weakly(this, &SoundsIndicators::onSoundTap));
+    soundChangedEvent.dispatch();
+}
+
+void SoundsIndicators::showMusicButton() {
+    replace(musicBtn, appData().musMuted() ? "musicOff" : "musicOn", _musicPoint,
+            weakly(this, &SoundsIndicators::onMusicTap));
+    musicChangedEvent.dispatch();
+}
+
+void SoundsIndicators::replace(std::shared_ptr<TouchButton>& button, const char* icon, Point corner,
+                               Callback onTap) const {
+    const auto parent = _parent.lock();
+    if (!parent) {
+        return;
+    }
+    parent->removeChild(button);
+    button = ButtonUtil::createButton("btn_violetBg", icon, Point{}, std::move(onTap));
+    button->setPosition(adaptSize(corner) + Point{button->width(), button->height()} * 0.5);
+    if (_adaptForDevice) {
+        button->setY(DeviceAdapt::adaptY(button->y(), toInt(Main::stageHeight)));
+    }
+    parent->addChild(button);
+}
+
+void SoundsIndicators::onSoundTap() {
+    const bool isMuted = !appData().sndMuted();
+    app().snd->setMuted(isMuted);
+    appData().setSndMuted(isMuted);
+    showSoundButton();
+    appData().write();
+}
+
+void SoundsIndicators::onMusicTap() {
+    const bool isMuted = !appData().musMuted();
+    app().mus->setMuted(isMuted);
+    appData().setMusMuted(isMuted);
+    showMusicButton();
+    appData().write();
+}
+
+void SoundsIndicators::destroy() {
+    if (const auto parent = std::exchange(_parent, {}).lock()) {
+        parent->removeChild(soundBtn);
+        parent->removeChild(musicBtn);
+    }
+    Controller::destroy();
+}
+
+} // namespace pelmora
