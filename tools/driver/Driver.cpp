@@ -10,7 +10,7 @@
 #include "game/app/Application.h"
 #include "game/app/Main.h"
 #include "game/screens/Screen.h"
-#include "game/ui/dialogs/Dialog.h"
+#include "game/ui/Dialog.h"
 #include "headless/HeadlessHost.h"
 #include "platform/Platform.h"
 #include "standins/Sheets.h"
