@@ -1,5 +1,6 @@
-#include "desktop/DesktopHost.h"
 #include "game/app/Main.h"
+
+#include "desktop/DesktopHost.h"
 
 #include <iostream>
 

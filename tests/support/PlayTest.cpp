@@ -11,8 +11,9 @@ void PlayTest::play(std::string_view script) {
             continue;
         }
         if (const auto error = driver.answer(command)["error"].asText()) {
-            throw std::runtime_error(fmt::format("{}: {} (screen {}, dialogs [{}], buttons [{}])", trim(command), *error,
-                                                 screenName(), fmt::join(dialogs(), ", "), fmt::join(buttons(), ", ")));
+            throw std::runtime_error(fmt::format("{}: {} (screen {}, dialogs [{}], buttons [{}])", trim(command),
+                                                 *error, screenName(), fmt::join(dialogs(), ", "),
+                                                 fmt::join(buttons(), ", ")));
         }
     }
 }

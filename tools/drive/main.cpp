@@ -1,8 +1,9 @@
+#include "game/app/Main.h"
+
 #include "base/Text.h"
 #include "desktop/CommandLine.h"
 #include "desktop/CurlWeb.h"
 #include "driver/Driver.h"
-#include "game/app/Main.h"
 #include "headless/HeadlessHost.h"
 #include "host/DiskStorage.h"
 #include "platform/Dates.h"

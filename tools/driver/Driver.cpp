@@ -90,7 +90,8 @@ Driver::~Driver() = default;
 std::string Driver::help() {
     std::string text = "Commands:\n";
     for (const Command& command : commands()) {
-        text += fmt::format("  {:<28}{}\n", fmt::format("{} {}", command.name, command.parameters), command.description);
+        text +=
+            fmt::format("  {:<28}{}\n", fmt::format("{} {}", command.name, command.parameters), command.description);
     }
     return text;
 }
@@ -212,7 +213,8 @@ void Driver::shot(Arguments& arguments) {
     const std::string path = arguments.rest();
     if (!_camera) {
         const Graphics& graphics = *platform().graphics;
-        _camera = std::make_unique<Window>(Window::Kind::Offscreen, SurfaceSize{graphics.surfaceWidth(), graphics.surfaceHeight()});
+        _camera = std::make_unique<Window>(Window::Kind::Offscreen,
+                                           SurfaceSize{graphics.surfaceWidth(), graphics.surfaceHeight()});
     }
     display().paint();
     savePng(_camera->takePicture(display().drawList()), path);

@@ -24,7 +24,8 @@ std::string oneLine(const std::string& text) {
 }
 
 std::optional<Point> reachablePlaceOf(const Sprite& button, const Rect& shown) {
-    for (const Point share : {Point{0.5, 0.5}, Point{0.25, 0.5}, Point{0.75, 0.5}, Point{0.5, 0.25}, Point{0.5, 0.75}}) {
+    for (const Point share :
+         {Point{0.5, 0.5}, Point{0.25, 0.5}, Point{0.75, 0.5}, Point{0.5, 0.25}, Point{0.5, 0.75}}) {
         const Point place{shown.x + shown.width * share.x, shown.y + shown.height * share.y};
         if (button.contains(display().hitTest(place))) {
             return place;
@@ -38,7 +39,8 @@ void addTo(Scene& scene, const DisplayObject& object) {
         return;
     }
     const auto shown = [&] { return object.getBounds(nullptr).intersection(surface()); };
-    if (const auto* button = dynamic_cast<const TouchButton*>(&object); button && button->isListening() && !shown().isEmpty()) {
+    if (const auto* button = dynamic_cast<const TouchButton*>(&object);
+        button && button->isListening() && !shown().isEmpty()) {
         scene.buttons.push_back({button->labels(), reachablePlaceOf(*button, shown())});
         std::ranges::transform(scene.buttons.back().labels, scene.buttons.back().labels.begin(), oneLine);
     }
@@ -73,11 +75,13 @@ Point Scene::placeOf(const std::string& label) const {
             isThere = true;
         }
     }
-    throw std::runtime_error(isThere ? "the button '" + label + "' is covered" : "no button '" + label + "' is showing");
+    throw std::runtime_error(isThere ? "the button '" + label + "' is covered"
+                                     : "no button '" + label + "' is showing");
 }
 
 std::string classNameOf(const Object& object) {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, nullptr), std::free);
     return split(name.get(), "::").back();
 }
 
