@@ -68,6 +68,8 @@ TEST_F(StartUp, TakesTheInstallTimeFromTheFolderOnlyWhenItHasOneAndAfterFiveMinu
     EXPECT_EQ(onDisk("firstlaunch"), false);
     EXPECT_EQ(onDisk("firstlaunchtime").asReal(), INSTALL_TIME);
 
+    storage->data().fileTime = INSTALL_TIME + DAY;
+    stayAway(HOUR);
     storage->data().fileTime = INSTALL_TIME - DAY;
     stayAway(5 * MINUTE - 1);
     EXPECT_EQ(onDisk("firstlaunchtime").asReal(), INSTALL_TIME);

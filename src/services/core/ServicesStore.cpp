@@ -71,7 +71,8 @@ void ServicesStore::retryFailedSave() {
 
 void ServicesStore::endFirstLaunch() {
     set(saved::FIRST_LAUNCH, false);
-    if (const auto installed = installTime()) {
+    // A folder from the future was dated by another clock than the game's.
+    if (const auto installed = installTime(); installed && *installed <= wallclock::now()) {
         set(saved::FIRST_LAUNCH_TIME, timeValue(*installed));
     }
     saveData();
