@@ -84,6 +84,7 @@ void Gate::build() {
 
     _loadingWord = content->addChild(TextUtil::createTxt({}, getText(Language::LOADING_TXT), TextGetter::mainType,
                                                          WORD_SIZE, WHITE, HAlign::Center));
+    _loadingWord->alignPivot(HAlign::Center, VAlign::Bottom);
     _loadingWord->setPosition(Main::stageWidth / 2, bottom - adaptSize(WORD_ABOVE_BANNER) - app().bottomAdHeight());
     _loadingWord->setAlpha(0);
     globalClock().tween(_loadingWord, FADE_TIME).alpha(1);
