@@ -19,6 +19,7 @@ namespace {
 constexpr const char* MARK = "House ad";
 
 constexpr ShapeFill NIGHT{0x3B2178, 0x7B3391};
+constexpr Color STRIP = 0x4E2780;
 constexpr Color MOONLIGHT = 0xFFF5DE;
 constexpr Color ROSE = 0xF7A8CB;
 
@@ -35,18 +36,25 @@ double heartDistance(double x, double y) {
     return std::copysign(std::min(std::hypot(x, y - 1), std::hypot(x - alongSide, y - alongSide)), x - y);
 }
 
-std::shared_ptr<Sprite> makeHeart(Point center, double size, double tilt) {
+std::shared_ptr<Texture> paintHeart(double size) {
     const double unit = size / 1.4;
     const auto body = [=](Point p) {
         return (heartDistance((p.x - size / 2) / unit, (size * 0.9 - p.y) / unit) - 0.04) * unit;
     };
+    return paintShape(size, size, body, {0xFF8FA3, 0xD9143F, 0x8E0B2C, size * 0.035})->texture();
+}
+
+std::shared_ptr<Sprite> makeHeart(const std::shared_ptr<Texture>& texture, Point center, double tilt) {
+    const double size = texture->width();
     auto heart = make<Sprite>();
-    heart->addChild(paintShape(size, size, body, {0xFF8FA3, 0xD9143F, 0x8E0B2C, size * 0.035}));
-    const auto gleam =
-        heart->addChild(paintRoundedRect({0, 0, size * 0.2, size * 0.2}, size * 0.1, ShapeFill::plain(WHITE)));
-    gleam->setScaleY(0.5);
+    heart->addChild(make<Image>(texture));
+
+    // The gleam is the same picture, squashed and whitened.
+    const auto gleam = heart->addChild(make<Image>(texture));
+    gleam->setColorOffset({255, 255, 255});
+    gleam->setScale(0.22, 0.12);
     gleam->setRotation(-0.7);
-    gleam->setPosition(size * 0.17, size * 0.31);
+    gleam->setPosition(size * 0.16, size * 0.31);
     gleam->setAlpha(0.75);
     heart->setPivot(size / 2, size / 2);
     heart->setPosition(center);
@@ -58,11 +66,13 @@ std::shared_ptr<Sprite> makeHeart(Point center, double size, double tilt) {
 
 std::shared_ptr<Sprite> makeHouseBanner(double width, double height) {
     auto banner = make<Sprite>();
-    banner->addChild(paintRoundedRect({0, 0, width, height}, 0, NIGHT));
+    // It shows on every screen, so it keeps to solid quads and one picture: two draw calls with its text.
+    banner->addChild(make<Quad>(width, height, STRIP));
     banner->addChild(make<Quad>(width, std::ceil(height * 0.025), ROSE))->setAlpha(0.6);
     const double margin = height * 1.2;
-    banner->addChild(makeHeart({margin * 0.6, height / 2}, height * 0.62, -0.2));
-    banner->addChild(makeHeart({width - margin * 0.6, height / 2}, height * 0.62, 0.2));
+    const auto heart = paintHeart(height * 0.62);
+    banner->addChild(makeHeart(heart, {margin * 0.6, height / 2}, -0.2));
+    banner->addChild(makeHeart(heart, {width - margin * 0.6, height / 2}, 0.2));
     const double textWidth = width - 2 * margin;
     banner->addChild(makeSystemLabel("A sweet match for every evening",
                                      {margin, height * 0.2, textWidth, height * 0.36}, height * 0.28, MOONLIGHT));
