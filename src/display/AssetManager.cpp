@@ -102,7 +102,11 @@ void AssetManager::reportError(const std::string& path) {
 }
 
 std::shared_ptr<Texture> AssetManager::getTexture(std::string_view name) const {
-    return pointerIn(_textures, name);
+    auto texture = pointerIn(_textures, name);
+    for (auto atlas = _atlases.begin(); !texture && atlas != _atlases.end(); ++atlas) {
+        texture = atlas->second->getTexture(name);
+    }
+    return texture;
 }
 
 std::shared_ptr<TextureAtlas> AssetManager::getTextureAtlas(std::string_view name) const {

@@ -10,8 +10,8 @@
 
 namespace pelmora {
 
-Texture::Texture(std::shared_ptr<Picture> picture)
-    : _region{0, 0, static_cast<double>(picture->width()), static_cast<double>(picture->height())} {
+Texture::Texture(std::shared_ptr<Picture> picture, double scale)
+    : _region{0, 0, picture->width() / scale, picture->height() / scale} {
     _source = std::make_shared<Source>(Source{std::move(picture), _region.width, _region.height});
 }
 

@@ -14,7 +14,8 @@ class Picture;
 /// A whole picture, or a region of one.
 class Texture {
 public:
-    explicit Texture(std::shared_ptr<Picture> picture);
+    /// `scale` is the number of the picture's pixels to one unit of the texture.
+    explicit Texture(std::shared_ptr<Picture> picture, double scale = 1);
 
     /// A region, in the coordinates of `parent`.
     Texture(const Texture& parent, const Rect& region);
