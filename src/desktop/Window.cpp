@@ -8,6 +8,11 @@
 extern "C" int dlclose(void* /*module*/) {
     return 0;
 }
+
+// SDL leaves its connection to the desktop's message bus open on purpose.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1";
+}
 #endif
 
 namespace pelmora {
@@ -28,7 +33,8 @@ Uint32 videoFor(Window::Kind kind) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     } else {
         // Left to itself SDL falls back to a window that nobody can see. SDL_VIDEODRIVER still overrides this.
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+        const char* drivers = SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11";
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_DEFAULT);
     }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
