@@ -5,6 +5,8 @@
 #include "platform/Settings.h"
 #include "standins/Sheets.h"
 
+#include <fmt/format.h>
+
 namespace pelmora {
 
 namespace {
@@ -127,7 +129,7 @@ void StandInLinks::setUp(const std::string& applicationId, const std::string& /*
 }
 
 void StandInLinks::openRatingPage() {
-    open(std::string(STORE_LINK) + "details?id=" + _applicationId);
+    open(fmt::format("{}details?id={}", STORE_LINK, _applicationId));
 }
 
 void StandInLinks::showRateDialog(Callback onRateChosen) {
