@@ -149,6 +149,14 @@ std::shared_ptr<SampleMovie> LibraryImpl::createSampleMovie(std::string_view sym
     return createAs<SampleMovie>(symbol, "a SampleMovie");
 }
 
+double LibraryImpl::playTime(std::string_view symbol) const {
+    const auto* creator = dynamic_cast<const MovieCreator*>(&requireCreator(symbol));
+    if (creator == nullptr) {
+        failKind(symbol, "a Movie");
+    }
+    return (creator->mold->frames() - 1) / creator->frameRate;
+}
+
 bool LibraryImpl::containsAnimation(std::string_view name) const {
     return dynamic_cast<const MovieCreator*>(findCreator(name)) != nullptr;
 }

@@ -32,6 +32,7 @@ public:
     std::shared_ptr<Movie> createMovie(std::string_view symbol) override;
     std::shared_ptr<StaticMovie> createStaticMovie(std::string_view symbol) override;
     std::shared_ptr<SampleMovie> createSampleMovie(std::string_view symbol) override;
+    [[nodiscard]] double playTime(std::string_view symbol) const override;
     [[nodiscard]] bool containsAnimation(std::string_view name) const override;
     [[nodiscard]] bool containsStaticMovie(std::string_view name) const override;
     std::shared_ptr<Image> createImage(std::string_view symbol) override;

@@ -30,6 +30,9 @@ public:
     virtual std::shared_ptr<StaticMovie> createStaticMovie(std::string_view symbol) = 0;
     virtual std::shared_ptr<SampleMovie> createSampleMovie(std::string_view symbol) = 0;
 
+    /// The seconds after which a movie that is played once has reached its last frame.
+    [[nodiscard]] virtual double playTime(std::string_view symbol) const = 0;
+
     [[nodiscard]] virtual bool containsAnimation(std::string_view name) const = 0;
     [[nodiscard]] virtual bool containsStaticMovie(std::string_view name) const = 0;
 

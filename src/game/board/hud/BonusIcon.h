@@ -5,8 +5,7 @@
 
 namespace pelmora {
 
-class TextField;
-class TouchButton;
+class HudText;
 
 /// A button of the booster bar. A tap arms the booster, or opens the shop when none is in stock; the next tile that is
 /// touched then becomes the booster. Its maker puts `content` on a layer.
@@ -38,9 +37,8 @@ private:
     const double _x;
     const int _firstLevel;
     bool _isGamePlayState = true;
-    std::shared_ptr<TouchButton> _button;
     // Null while the booster is still locked.
-    std::shared_ptr<TextField> _boosterCount;
+    std::shared_ptr<HudText> _boosterCount;
     std::shared_ptr<Sprite> _plusBadge;
     std::shared_ptr<Sprite> _disarmBadge;
 };

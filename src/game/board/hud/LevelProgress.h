@@ -4,8 +4,8 @@
 
 namespace pelmora {
 
-class Movie;
-class TextField;
+class EffectMovie;
+class HudText;
 class TimeEffect;
 
 /// The counter of moves or seconds: it runs out, is refilled by a continue, and turns into score when the level is won.
@@ -20,6 +20,9 @@ public:
 
     /// Adds the end bonus and then sends the board's `completedEvent`. Later calls do nothing.
     void convertToScores();
+
+    /// The score that the moves or seconds left are worth.
+    [[nodiscard]] int endBonus() const;
 
     /// The moves or seconds left.
     [[nodiscard]] double counter() const { return _counter; }
@@ -71,14 +74,17 @@ private:
     Phase _phase = Phase::Counting;
     int _refillFrame = 0;
     bool _isConverted = false;
-    std::shared_ptr<TextField> _number;
+    std::shared_ptr<HudText> _number;
     std::shared_ptr<TimeEffect> _timeEffect;
-    std::shared_ptr<Movie> _bonusMovie;
+    std::shared_ptr<EffectMovie> _bonusMovie;
 };
 
 /// Counts the player's moves.
 class MoveProgress : public LevelProgress {
 public:
+    /// Frames between two moves of a refill.
+    static constexpr int DELAY = 20;
+
     MoveProgress();
 
 protected:

@@ -7,7 +7,7 @@
 
 namespace pelmora {
 
-class TextField;
+class HudText;
 
 /// One goal of the level: its picture, and how much of it is left to collect.
 class TaskPanel : public View {
@@ -46,7 +46,7 @@ private:
     const Point _pos;
     const int _goalValue;
     int _grabbedValue = 0;
-    std::shared_ptr<TextField> _text;
+    std::shared_ptr<HudText> _text;
 };
 
 } // namespace pelmora

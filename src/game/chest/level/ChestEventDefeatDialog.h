@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/ui/Dialog.h"
+
+namespace pelmora {
+
+/// Ends a lost event level.
+class ChestEventDefeatDialog : public Dialog {
+    // TODO
+};
+
+} // namespace pelmora
