@@ -1,6 +1,7 @@
 #include "driver/Driver.h"
 
 #include "base/Diagnostics.h"
+#include "bot/BoardTouches.h"
 #include "desktop/Pixels.h"
 #include "desktop/Window.h"
 #include "display/Display.h"
@@ -69,6 +70,8 @@ std::span<const Driver::Command> Driver::commands() {
         {"settle", "", "runs until loading, gate, dialogs, board and requests are at rest", &Driver::settle},
         {"tap", "X Y | LABEL", "touches a point, or the topmost button with that text or picture", &Driver::tap},
         {"drag", "X Y X Y", "drags a finger", &Driver::drag},
+        {"cell", "ROW COL", "taps a cell of the board", &Driver::cell},
+        {"swap", "ROW COL ROW COL", "swipes from a cell to its neighbour", &Driver::swap},
         {"choose", "N", "picks option N, from 1, of the open sheet", &Driver::choose},
         {"key", "NAME", "presses back, ctrl, enter, backspace or a letter", &Driver::key},
         {"type", "TEXT", "types into a text input", &Driver::type},
@@ -77,6 +80,8 @@ std::span<const Driver::Command> Driver::commands() {
         {"clock", "SECONDS", "moves the wall clock, either way", &Driver::clock},
         {"network", "on | off", "cuts or restores the web", &Driver::network},
         {"set", "KEY JSON", "sets a saved field of the player and writes the save", &Driver::set},
+        {"level", "N", "changes to that level", &Driver::level},
+        {"autoplay", "", "the bot plays until the level is won or out of moves or time", &Driver::autoplay},
         {"shot", "FILE.png", "saves the picture", &Driver::shot},
         {"state", "", "answers what shows and what is saved", &Driver::state},
     };
@@ -144,6 +149,9 @@ std::string Driver::unrest() const {
     }
     if (_host.web().hasPendingRequests()) {
         return "a request is unanswered";
+    }
+    if (!isBoardAtRest()) {
+        return "the board is busy";
     }
     for (const auto& dialog : screen->dialogs()) {
         if (isMoving(*dialog)) {
@@ -231,7 +239,7 @@ void Driver::state(Arguments& /*arguments*/) {
                {"texts", listOf(scene.texts)},
                {"drawCalls", static_cast<int>(display().drawList().calls.size())},
                {"save", appData().storedValues()},
-               {"board", nullptr},
+               {"board", boardRecord()},
                {"problems", listOf(problems())}};
 }
 

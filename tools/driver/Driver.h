@@ -51,6 +51,14 @@ private:
     void shot(Arguments& arguments);
     void state(Arguments& arguments);
 
+    void level(Arguments& arguments);
+    void cell(Arguments& arguments);
+    void swap(Arguments& arguments);
+    void autoplay(Arguments& arguments);
+
+    /// Null while no level is being played.
+    static Value boardRecord();
+
     /// What is still in motion; empty when nothing is.
     [[nodiscard]] std::string unrest() const;
 
