@@ -26,6 +26,13 @@ protected:
 
     void playPocket() { playWave({3, 0}, {3, 1}); }
 
+    /// Without its bomb the board is dead after the one move, whatever a shuffle does.
+    static void removeBomb() {
+        tileAt({0, 0})->forceRemove();
+        loc()->tileMatrix.setValue({0, 0}, nullptr);
+        loc()->backMatrix.setValue({0, 0}, nullptr);
+    }
+
     /// What the continue offer does when it has been paid.
     static void buyContinue() {
         const auto offer = screen().dialogs().back();
@@ -83,9 +90,7 @@ TEST_F(LevelEndTest, RunningOutLosesAnEarlyLevelAndOffersAContinueLater) {
 
 TEST_F(LevelEndTest, AContinueGivesFiveMovesAndLooksForAMoveAgain) {
     openPocket(1, 4);
-    // Without its bomb the board is dead after the one move.
-    loc()->tileMatrix.setValue({0, 0}, nullptr);
-    loc()->backMatrix.setValue({0, 0}, nullptr);
+    removeBomb();
     playPocket();
     ASSERT_TRUE(loc()->isPreDefeated);
     buyContinue();
@@ -111,6 +116,26 @@ TEST_F(LevelEndTest, TheTimeRunsFromTheFirstMoveAndLetsASwapFinish) {
     buyContinue();
     settle();
     EXPECT_EQ(left(), 30);
+}
+
+TEST_F(LevelEndTest, TimeThatRunsOutDuringAShuffleEndsTheShuffling) {
+    openPocket(0, 4, FREE_LEVEL, 2);
+    removeBomb();
+    playPocket();
+    EXPECT_TRUE(loc()->isShufflingProcess);
+    EXPECT_TRUE(host().runUntil([] { return loc()->isPreDefeated; }, 3));
+    EXPECT_FALSE(loc()->isShufflingProcess);
+}
+
+TEST_F(LevelEndTest, GoalsThatABoosterFromTheBarCompletedWinWhenTheTimeRunsOut) {
+    openPocket(0, 4, FREE_LEVEL, 2);
+    playPocket();
+    paint({{0, 3}}, 1);
+    tap(*loc()->bonusIcon[0]->content);
+    tapAt({0, 3});
+    run(2.1);
+    EXPECT_TRUE(loc()->isCompleted);
+    EXPECT_FALSE(loc()->isPreDefeated);
 }
 
 TEST_F(LevelEndTest, LeavingInTheMiddleOfAWaveCreditsAndSendsNothing) {

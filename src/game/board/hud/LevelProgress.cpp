@@ -200,6 +200,10 @@ void TimeProgress::countDown() {
     }
     setCounter(0);
     resourceIsOut = true;
+    // A booster from the bar may have replaced the last tile that a goal lacked, and no turn has ended since.
+    if (loc()->isIdle()) {
+        loc()->checkOnComplete();
+    }
     loc()->onPreDefeat();
 }
 
