@@ -21,7 +21,7 @@ constexpr const char* OWN_ID = "1";
 
 void loadOwnPicture(const std::string& fbId, const ImageLoader::Handler& callback) {
     FriendData own = FriendData::createFriendDataFromCloudObject(Value::Record{{"fbId", fbId}});
-    own.id = OWN_ID;
+    own.id = std::string(OWN_ID);
     own.maxDoneLevel = appData().maxDoneLevel;
 
     const FbPictureURLGetter::Handler loadFrom =

@@ -28,7 +28,7 @@ std::shared_ptr<Image> makeAvatar(const std::shared_ptr<Picture>& picture, const
                                   double size) {
     auto image = picture ? ImageUtil::createSpecImage(std::make_shared<Texture>(picture))
                          : ImageUtil::createImage(atlas, "defAvatar");
-    ImageUtil::scaleImage(*image, adaptSize(size));
+    ImageUtil::scaleImage(*image, size);
     return image;
 }
 
@@ -39,7 +39,8 @@ void FbProfilePicture::addProfilePicture(FriendData& friendData, const std::shar
     const auto holder = make<Sprite>();
     holder->setTouchable(false);
 
-    const auto back = holder->addChild(ImageUtil::createImage(app().levelPackAtlas, isFriend ? "friendCell" : "userCell"));
+    const auto back =
+        holder->addChild(ImageUtil::createImage(app().levelPackAtlas, isFriend ? "friendCell" : "userCell"));
     back->setPosition(-back->width() / 2, -back->width() / 2);
 
     friendData.image = holder->addChild(makeAvatar(friendData.bitmap, app().levelPackAtlas, MARKER_PICTURE_SIZE));
@@ -66,7 +67,8 @@ std::shared_ptr<Sprite> FbProfilePicture::createVerticalFbUserCell(Point pos, in
         ->setPosition(adaptSize(CELL_PICTURE_CORNER));
     cell->addChild(createIconUpFrame(isYou, app().animLib));
 
-    const std::string label = letterCount(name) > CELL_NAME_LETTERS ? firstLetters(name, CELL_NAME_LETTERS) + ".." : name;
+    const std::string label =
+        letterCount(name) > CELL_NAME_LETTERS ? firstLetters(name, CELL_NAME_LETTERS) + ".." : name;
     cell->addChild(TextUtil::createTxt(CELL_NAME_TOP, label, TextUtil::REQUENA_PRO, TextUtil::TXT_48, CELL_NAME_COLOR,
                                        HAlign::Center));
     return cell;

@@ -5,6 +5,7 @@ namespace pelmora {
 class AdNetwork;
 class AdvertisingId;
 class Alerts;
+class AppleSignIn;
 class ApplicationState;
 class Attribution;
 class Billing;
@@ -15,6 +16,7 @@ class LocalNotifications;
 class MailComposer;
 class PushNotifications;
 class Rating;
+class SocialNetwork;
 class WebViews;
 
 /// The services of a phone: `platform().native->device`. Their answers and events come between frames, never from
@@ -37,6 +39,8 @@ struct NativeServices {
     PushNotifications* pushNotifications = nullptr;
     MailComposer* mail = nullptr;
     Rating* rating = nullptr;
+    SocialNetwork* social = nullptr;
+    AppleSignIn* appleSignIn = nullptr;
 };
 
 } // namespace pelmora
