@@ -13,7 +13,7 @@
 #include "game/cloud/CloudManager.h"
 #include "game/cloud/GameEconomy.h"
 #include "game/cloud/Locations.h"
-#include "game/dialogs/BatchDialog.h"
+#include "game/dialogs/gifts/BatchDialog.h"
 #include "game/screens/Screen.h"
 #include "game/screens/ScreenManager.h"
 #include "game/ui/Language.h"

@@ -13,6 +13,9 @@
 #include "game/app/startup/ExternalConfigPraser.h"
 #include "game/app/startup/Game.h"
 #include "game/cloud/Parse.h"
+#include "game/dialogs/shop/BoosterData.h"
+#include "game/dialogs/shop/DiamondItemData.h"
+#include "game/dialogs/shop/PushSalesDiamondItemData.h"
 #include "game/ui/Language.h"
 #include "platform/Audio.h"
 #include "platform/Graphics.h"
@@ -222,6 +225,9 @@ void Main::resetStatics() {
     DeviceAdapt::setScaleFactor(0);
     GetDextrelApp::showBitmapBeforeContextReceived(nullptr);
     Language::reset();
+    DiamondItemData::reset();
+    PushSalesDiamondItemData::reset();
+    BoosterData::reset();
     Log::clearDevLogs();
 }
 

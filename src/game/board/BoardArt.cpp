@@ -1,7 +1,6 @@
 #include "game/board/BoardArt.h"
 
 #include "animation/MovieCreators.h"
-#include "framework/sound/SoundManager.h"
 #include "game/app/AppContext.h"
 #include "game/app/Application.h"
 
@@ -28,10 +27,6 @@ std::shared_ptr<DisplayObject> staticPicture(std::string_view name, Point place)
 
 std::shared_ptr<Image> blackCover(const Rect& box) {
     return ImageUtil::createSquare("blackBack", box.x, box.y, box.width, box.height, false, commonAtlas(), true);
-}
-
-void playSound(SoundClass sound) {
-    app().snd->playSound(sound);
 }
 
 } // namespace pelmora

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Geometry.h"
-#include "framework/sound/Sound.h"
+#include "game/app/sound/PlaySound.h"
 
 #include <memory>
 #include <string_view>
@@ -24,7 +24,5 @@ std::shared_ptr<DisplayObject> staticPicture(std::string_view name, Point place 
 
 /// A dark rectangle that takes touches.
 std::shared_ptr<Image> blackCover(const Rect& box);
-
-void playSound(SoundClass sound);
 
 } // namespace pelmora

@@ -5,7 +5,7 @@
 #include "game/board/GameModes.h"
 #include "game/cloud/CloudManager.h"
 #include "game/cloud/Parse.h"
-#include "game/dialogs/PushSalesDiamondItemData.h"
+#include "game/dialogs/shop/PushSalesDiamondItemData.h"
 
 namespace pelmora {
 

@@ -149,7 +149,7 @@ private:
     static void onPushRegisterError(const std::string& error);
 
     std::shared_ptr<TurnQueue> _turns;
-    std::int64_t _confirmedGains = 0;        ///< All the extra diamonds that the cloud has received in this run.
+    std::int64_t _confirmedGains = 0; ///< All the extra diamonds that the cloud has received in this run.
     bool _areSessionsInFlight = false;
     int _sessionsRevision = 0;
     std::vector<PausedError> _pausedErrorData;

@@ -39,8 +39,8 @@ struct NativeServices {
     PushNotifications* pushNotifications = nullptr;
     MailComposer* mail = nullptr;
     Rating* rating = nullptr;
-    SocialNetwork* social = nullptr;
-    AppleSignIn* appleSignIn = nullptr;
+    class SocialNetwork* social = nullptr;
+    class AppleSignIn* appleSignIn = nullptr;
 };
 
 } // namespace pelmora

@@ -4,7 +4,7 @@
 #include "game/app/GameBlocker.h"
 #include "game/app/sound/SingleSound.h"
 #include "game/app/sound/SoundsIndicators.h"
-#include "game/dialogs/ExitGameConfirmDialog.h"
+#include "game/dialogs/notices/ExitGameConfirmDialog.h"
 #include "game/screens/MainMenu.h"
 #include "game/ui/buttons/ButtonUtil.h"
 #include "support/GameTest.h"

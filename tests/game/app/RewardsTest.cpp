@@ -1,6 +1,6 @@
 #include "game/app/BonusesBank.h"
 #include "game/app/GameBlocker.h"
-#include "game/dialogs/BatchDialog.h"
+#include "game/dialogs/gifts/BatchDialog.h"
 #include "game/ui/dialogs/OkButtonDialog.h"
 #include "support/GameTest.h"
 

@@ -13,7 +13,7 @@
 #include "game/cloud/CloudManager.h"
 #include "game/cloud/FbManager.h"
 #include "game/cloud/Parse.h"
-#include "game/dialogs/ExitGameConfirmDialog.h"
+#include "game/dialogs/notices/ExitGameConfirmDialog.h"
 #include "game/screens/Screen.h"
 #include "platform/Input.h"
 #include "platform/Platform.h"

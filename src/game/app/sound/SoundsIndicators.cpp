@@ -4,6 +4,7 @@
 #include "framework/sound/SoundManager.h"
 #include "game/app/AppData.h"
 #include "game/app/Application.h"
+#include "game/app/LiveContent.h"
 #include "game/app/Main.h"
 #include "game/ui/buttons/ButtonUtil.h"
 
@@ -26,8 +27,7 @@ void SoundsIndicators::showMusicButton() {
     musicChangedEvent.dispatch();
 }
 
-void SoundsIndicators::replace(std::shared_ptr<TouchButton>& button, const char* icon, Point corner,
-                               Callback onTap) const {
+void SoundsIndicators::replace(std::shared_ptr<TouchButton>& button, const char* icon, Point corner, Callback onTap) {
     const auto parent = _parent.lock();
     if (!parent) {
         return;
@@ -39,6 +39,13 @@ void SoundsIndicators::replace(std::shared_ptr<TouchButton>& button, const char*
         button->setY(DeviceAdapt::adaptY(button->y(), toInt(Main::stageHeight)));
     }
     parent->addChild(button);
+    if (!_pulses.empty()) {
+        _pulses.push_back(make<LiveContent>(button));
+    }
+}
+
+void SoundsIndicators::pulse() {
+    _pulses = {make<LiveContent>(soundBtn), make<LiveContent>(musicBtn)};
 }
 
 void SoundsIndicators::onSoundTap() {
@@ -61,6 +68,9 @@ void SoundsIndicators::destroy() {
     if (const auto parent = std::exchange(_parent, {}).lock()) {
         parent->removeChild(soundBtn);
         parent->removeChild(musicBtn);
+    }
+    for (const auto& pulse : std::exchange(_pulses, {})) {
+        pulse->destroy();
     }
     Controller::destroy();
 }

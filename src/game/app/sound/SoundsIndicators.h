@@ -4,6 +4,7 @@
 
 namespace pelmora {
 
+class LiveContent;
 class Sprite;
 class TouchButton;
 
@@ -22,6 +23,9 @@ public:
                      bool adaptForDevice = false)
         : _parent(parent), _soundPoint(soundPoint), _musicPoint(musicPoint), _adaptForDevice(adaptForDevice) {}
 
+    /// Lets both buttons pulse, and those that replace them.
+    void pulse();
+
     void destroy() override;
 
 protected:
@@ -30,7 +34,7 @@ protected:
 private:
     void showSoundButton();
     void showMusicButton();
-    void replace(std::shared_ptr<TouchButton>& button, const char* icon, Point corner, Callback onTap) const;
+    void replace(std::shared_ptr<TouchButton>& button, const char* icon, Point corner, Callback onTap);
     void onSoundTap();
     void onMusicTap();
 
@@ -38,6 +42,7 @@ private:
     const Point _soundPoint;
     const Point _musicPoint;
     const bool _adaptForDevice;
+    std::vector<std::shared_ptr<LiveContent>> _pulses;
 };
 
 } // namespace pelmora

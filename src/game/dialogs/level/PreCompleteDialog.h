@@ -4,9 +4,18 @@
 
 namespace pelmora {
 
-/// Announces that the goals are met.
+/// The banner that cheers a won level. The board counts its end bonus once the banner has gone.
 class PreCompleteDialog : public Dialog {
-    // TODO
+protected:
+    void build() override;
+    void startDestroy() override;
+    void onRemove() override;
+
+private:
+    void stopTweens();
+
+    std::shared_ptr<Movie> _banner;
+    std::shared_ptr<Sprite> _exclamation;
 };
 
 } // namespace pelmora

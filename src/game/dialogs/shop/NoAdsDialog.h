@@ -4,7 +4,16 @@
 
 namespace pelmora {
 
-/// Offers to remove the ads.
-class NoAdsDialog : public Dialog {}; // TODO
+/// Tells a player who has seen some ads that any purchase ends them.
+class NoAdsDialog : public Dialog {
+public:
+    [[nodiscard]] bool isSuperDialog() const override { return true; }
+
+protected:
+    void build() override;
+
+private:
+    void onOpenShop();
+};
 
 } // namespace pelmora

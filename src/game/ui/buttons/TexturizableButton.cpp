@@ -134,8 +134,8 @@ int DiamondGreenButton::getMiddleWidth() const {
 }
 
 void DiamondGreenButton::createInButtonContent() {
-    addFace("diamondIcon", {74, 4});
-    addText(*this, _txt, {243, 46}, {.maxWidth = 200});
+    addFace("diamondIcon", {128, 4});
+    addText(*this, _txt, {297, 42}, {.maxWidth = 200});
 }
 
 } // namespace pelmora
