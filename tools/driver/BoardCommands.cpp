@@ -9,6 +9,7 @@
 #include "game/board/turn/MatchManager.h"
 #include "game/chest/ChestEventSavableData.h"
 #include "game/screens/LevelScreen.h"
+#include "game/screens/map/LevelPack.h"
 #include "headless/HeadlessHost.h"
 #include "platform/Platform.h"
 
@@ -53,6 +54,12 @@ void Driver::level(Arguments& arguments) {
     data.editingLevelData = nullptr;
     data.chestEventData->isEventLevelLaunched = false;
     app().changeScreen<LevelScreen>();
+    waitForScreen(_host);
+}
+
+void Driver::map(Arguments& /*arguments*/) {
+    waitForScreen(_host);
+    app().changeScreen<LevelPack>();
     waitForScreen(_host);
 }
 

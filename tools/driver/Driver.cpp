@@ -10,7 +10,7 @@
 #include "game/app/AppData.h"
 #include "game/app/Application.h"
 #include "game/app/Main.h"
-#include "game/screens/Screen.h"
+#include "game/screens/map/LevelPack.h"
 #include "game/ui/Dialog.h"
 #include "headless/HeadlessHost.h"
 #include "platform/Platform.h"
@@ -81,6 +81,7 @@ std::span<const Driver::Command> Driver::commands() {
         {"network", "on | off", "cuts or restores the web", &Driver::network},
         {"set", "KEY JSON", "sets a saved field of the player and writes the save", &Driver::set},
         {"level", "N", "changes to that level", &Driver::level},
+        {"map", "", "changes to the level map", &Driver::map},
         {"autoplay", "", "the bot plays until the level is won or out of moves or time", &Driver::autoplay},
         {"shot", "FILE.png", "saves the picture", &Driver::shot},
         {"state", "", "answers what shows and what is saved", &Driver::state},
@@ -152,6 +153,9 @@ std::string Driver::unrest() const {
     }
     if (!isBoardAtRest()) {
         return "the board is busy";
+    }
+    if (const auto* levelMap = dynamic_cast<const LevelPack*>(screen); levelMap != nullptr && levelMap->isWalking()) {
+        return "the avatar is walking";
     }
     for (const auto& dialog : screen->dialogs()) {
         if (isMoving(*dialog)) {

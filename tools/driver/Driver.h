@@ -52,6 +52,7 @@ private:
     void state(Arguments& arguments);
 
     void level(Arguments& arguments);
+    void map(Arguments& arguments);
     void cell(Arguments& arguments);
     void swap(Arguments& arguments);
     void autoplay(Arguments& arguments);

@@ -14,8 +14,8 @@
 #include "game/dialogs/shop/DiamondItemData.h"
 #include "game/dialogs/shop/DiamondsDialog.h"
 #include "game/dialogs/shop/PushSalesDiamondItemData.h"
-#include "game/screens/PushSalesIcon.h"
 #include "game/screens/Screen.h"
+#include "game/screens/map/PushSalesIcon.h"
 
 namespace pelmora {
 

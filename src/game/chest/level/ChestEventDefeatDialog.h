@@ -4,9 +4,10 @@
 
 namespace pelmora {
 
-/// Ends a lost event level.
+/// Ends a lost event level. It shows nothing: it records the loss and leaves for the map.
 class ChestEventDefeatDialog : public Dialog {
-    // TODO
+protected:
+    void build() override;
 };
 
 } // namespace pelmora
