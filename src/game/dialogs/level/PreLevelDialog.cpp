@@ -211,7 +211,7 @@ void PreLevelDialog::onProfilePictureLoaded() {
 }
 
 void PreLevelDialog::destroy() {
-    if (!isDisposed() && !isClosing() && !_wasPlayTouched) {
+    if (!isDisposed() && !_wasPlayTouched) {
         Prebooster::clearChoices();
     }
     LeaderboardDialog::destroy();
