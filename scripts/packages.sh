@@ -1,4 +1,4 @@
-# The Debian 12 packages that the project needs. Sourced by ./play and ./check.
+# The Debian 12 packages that the project needs. Sourced by ./play, ./check and server/start.
 
 PLAY_PACKAGES=(
     g++ cmake ninja-build pkg-config ccache mold
@@ -12,6 +12,13 @@ CHECK_PACKAGES=(
     "${PLAY_PACKAGES[@]}"
     git clang-format libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev python3 vorbis-tools
 )
+
+SERVER_PACKAGES=(postgresql)
+
+# The cloud server needs a newer Node.js than Debian 12 has.
+has_node() {
+    command -v npm >/dev/null && node -e 'process.exit(parseInt(process.versions.node) >= 20 ? 0 : 1)' 2>/dev/null
+}
 
 # Installs those of the named packages that are missing, and says which.
 install_packages() {

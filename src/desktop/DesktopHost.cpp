@@ -99,7 +99,7 @@ std::filesystem::path dataFolderOf(const CommandLine& options) {
     return options.dataFolder.empty() ? defaultDataFolder() : options.dataFolder;
 }
 
-Host::Parts partsFor(const CommandLine& options, std::shared_ptr<Storage> storage, const Window& window) {
+Host::Parts partsFor(const CommandLine& options, std::shared_ptr<HostStorage> storage, const Window& window) {
     std::random_device entropy;
     Host::Parts parts;
     parts.settings = options.settings;
@@ -140,10 +140,11 @@ std::string nameOf(SDL_Keycode key) {
 DesktopHost::DesktopHost(const CommandLine& options)
     : DesktopHost(options, std::make_shared<DiskStorage>(dataFolderOf(options))) {}
 
-DesktopHost::DesktopHost(const CommandLine& options, std::shared_ptr<Storage> storage)
+DesktopHost::DesktopHost(const CommandLine& options, std::shared_ptr<HostStorage> storage)
     : DesktopHost(options, std::move(storage), std::make_unique<Window>(Window::Kind::OnScreen, options.size)) {}
 
-DesktopHost::DesktopHost(const CommandLine& options, std::shared_ptr<Storage> storage, std::unique_ptr<Window> window)
+DesktopHost::DesktopHost(const CommandLine& options, std::shared_ptr<HostStorage> storage,
+                         std::unique_ptr<Window> window)
     : Host(partsFor(options, std::move(storage), *window)),
       _crashRecorder(dataFolderOf(options)),
       _window(std::move(window)) {

@@ -17,8 +17,8 @@ public:
     void run();
 
 private:
-    DesktopHost(const CommandLine& options, std::shared_ptr<Storage> storage);
-    DesktopHost(const CommandLine& options, std::shared_ptr<Storage> storage, std::unique_ptr<Window> window);
+    DesktopHost(const CommandLine& options, std::shared_ptr<HostStorage> storage);
+    DesktopHost(const CommandLine& options, std::shared_ptr<HostStorage> storage, std::unique_ptr<Window> window);
 
     void handle(const SDL_Event& event);
     void handle(const SDL_WindowEvent& event);

@@ -14,8 +14,8 @@ struct HeadlessOptions {
     Milliseconds now = 1'750'068'000'000; ///< 2025-06-16 10:00 UTC.
     std::string language = "en";
     Settings settings;
-    std::shared_ptr<Storage> storage; ///< A new `MemoryStorage` when null.
-    std::unique_ptr<Web> network;     ///< For addresses that no embedded server has; may be null.
+    std::shared_ptr<HostStorage> storage; ///< A new `MemoryStorage` when null.
+    std::unique_ptr<Web> network;         ///< For addresses that no embedded server has; may be null.
 };
 
 /// A host with no window, no sound and simulated time: a whole game runs on it repeatably and far faster than real

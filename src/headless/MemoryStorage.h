@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/DiskFolder.h"
+#include "host/HostStorage.h"
 
 #include <map>
 #include <memory>
@@ -36,8 +37,11 @@ public:
 };
 
 /// Storage that leaves nothing on the disk. Handing it to a second host is a restart of the game.
-class MemoryStorage : public Storage {
+class MemoryStorage : public HostStorage {
 public:
+    /// Two storages that share it are two devices on one cloud.
+    std::shared_ptr<Database> servers = std::make_shared<Database>();
+
     /// Without a folder of its own, the install folder is the program's, with the built assets.
     explicit MemoryStorage(std::shared_ptr<Folder> application = nullptr);
 
@@ -45,6 +49,7 @@ public:
     const Folder& application() override { return *_application; }
     MemoryFolder& data() override { return _data; }
     [[nodiscard]] std::optional<Milliseconds> programDate() const override { return std::nullopt; }
+    Database& database() override { return *servers; }
 
     /// What the end of a process does.
     void forgetUnflushed();

@@ -18,7 +18,10 @@ const std::filesystem::path& made(const std::filesystem::path& folder) {
 } // namespace
 
 DiskStorage::DiskStorage(const std::filesystem::path& dataFolder)
-    : _application(programFile().parent_path()), _data(dataFolder), _lock(made(dataFolder), O_RDONLY | O_DIRECTORY) {
+    : _application(programFile().parent_path()),
+      _data(dataFolder),
+      _lock(made(dataFolder), O_RDONLY | O_DIRECTORY),
+      _database(dataFolder / "servers.sqlite") {
     if (_lock.isOpen() && ::flock(_lock.descriptor(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         throw std::runtime_error("another copy of the game is using " + dataFolder.string());
     }

@@ -3,13 +3,14 @@
 #include "host/DiskFolder.h"
 #include "host/FileHandle.h"
 #include "host/FileStore.h"
+#include "host/HostStorage.h"
 
 #include <map>
 
 namespace pelmora {
 
 /// Storage in a data folder, which it keeps to itself while it lives.
-class DiskStorage : public Storage {
+class DiskStorage : public HostStorage {
 public:
     /// Throws when another copy of the game uses the folder.
     explicit DiskStorage(const std::filesystem::path& dataFolder);
@@ -18,12 +19,14 @@ public:
     const Folder& application() override { return _application; }
     Folder& data() override { return _data; }
     [[nodiscard]] std::optional<Milliseconds> programDate() const override;
+    Database& database() override { return _database; }
 
 private:
     DiskFolder _application;
     DiskFolder _data;
     FileHandle _lock;
     std::map<std::string, FileStore> _stores;
+    Database _database;
 };
 
 } // namespace pelmora

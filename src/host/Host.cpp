@@ -1,5 +1,6 @@
 #include "host/Host.h"
 
+#include "backend/EmbeddedServers.h"
 #include "base/Diagnostics.h"
 #include "display/Display.h"
 #include "platform/Platform.h"
@@ -18,6 +19,9 @@ Host::Host(Parts parts) : _parts(std::move(parts)), _web(std::move(_parts.networ
                   .settings = &_parts.settings};
     _display = make<Display>();
     _standIns = make<StandIns>(StandIns::Host{_parts.languages, _parts.openLink, _parts.keepAwake});
+    for (auto& [host, server] : embeddedServers(_parts.storage->database(), _parts.storage->application())) {
+        _web.serve(host, std::move(server));
+    }
 
     // The first activation, which reaches the game that is made meanwhile.
     _parts.time->post([this] { setFocus(!_isInBackground); });

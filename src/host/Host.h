@@ -1,12 +1,12 @@
 #pragma once
 
+#include "host/HostStorage.h"
 #include "host/WebRouter.h"
 #include "platform/Audio.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/Settings.h"
-#include "platform/Storage.h"
 #include "platform/Time.h"
 
 namespace pelmora {
@@ -25,7 +25,7 @@ public:
         Settings settings;
         std::unique_ptr<Time> time;
         std::unique_ptr<Random> random;
-        std::shared_ptr<Storage> storage;
+        std::shared_ptr<HostStorage> storage;
         std::unique_ptr<Web> network; ///< May be null.
         std::unique_ptr<Audio> audio;
         std::unique_ptr<Graphics> graphics;

@@ -9,6 +9,7 @@
 #include "standins/Sheets.h"
 #include "standins/StandInDevice.h"
 #include "standins/StandInLinks.h"
+#include "standins/TestAccount.h"
 #include "standins/TestStore.h"
 #include "standins/view/HouseArt.h"
 #include "standins/view/SheetView.h"
@@ -44,6 +45,7 @@ void StandIns::build() {
     _store = make<TestStore>(*_sheets);
     _attribution = make<AttributionRecorder>(*_store);
     _notifications = make<NotificationRecorder>();
+    _social = make<TestAccount>(*_sheets);
 
     _native.device = _device.get();
     _native.applicationState = _device.get();
@@ -59,6 +61,7 @@ void StandIns::build() {
     _native.attribution = _attribution.get();
     _native.localNotifications = &_notifications->local();
     _native.pushNotifications = &_notifications->push();
+    _native.social = _social.get();
     platform().native = &_native;
 
     registerSystemFont();

@@ -16,6 +16,7 @@ class Sheets;
 class Sprite;
 class StandInDevice;
 class StandInLinks;
+class TestAccount;
 class TestStore;
 
 /// All that takes the place of a phone's services, and its drawing in the display's overlay. A host makes it after the
@@ -42,6 +43,7 @@ public:
     [[nodiscard]] TestStore& store() const { return *_store; }
     [[nodiscard]] AttributionRecorder& attribution() const { return *_attribution; }
     [[nodiscard]] NotificationRecorder& notifications() const { return *_notifications; }
+    [[nodiscard]] TestAccount& social() const { return *_social; }
 
 protected:
     void build() override;
@@ -59,6 +61,7 @@ private:
     std::shared_ptr<TestStore> _store;
     std::shared_ptr<AttributionRecorder> _attribution;
     std::shared_ptr<NotificationRecorder> _notifications;
+    std::shared_ptr<TestAccount> _social;
 
     // The overlay owns these.
     std::weak_ptr<Sprite> _sheetView;

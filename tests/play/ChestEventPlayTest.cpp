@@ -4,8 +4,6 @@
 #include "game/chest/map/MainDialogChestEvent.h"
 #include "support/ChestEventFixture.h"
 
-#include <fstream>
-
 namespace pelmora {
 namespace {
 
@@ -24,11 +22,6 @@ constexpr int FURTHEST_LEVEL = 20;
 class ChestEventPlayTest : public ChestEventFixture {
 protected:
     void SetUp() override {
-        std::string config;
-        std::getline(std::ifstream(PELMORA_DEFAULT_CONFIG), config, '\0');
-        interceptor = [answer = WebResponse{200, R"({"params": )" + config + "}"}](const WebRequest& request) {
-            return request.url.ends_with("/config") ? WebRouter::Fate{.answer = answer} : WebRouter::Fate{};
-        };
         boot();
         play("settle");
         AppData& data = appData();

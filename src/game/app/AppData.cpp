@@ -263,12 +263,18 @@ int AppData::getScoreByNum(int num) const {
 }
 
 void AppData::setStarsByScore(int index, int score) {
+    if (index >= 0 && index < LEVEL_COUNT) {
+        rateStars(index, score);
+        write();
+    }
+}
+
+void AppData::rateStars(int index, int score) {
     if (index < 0 || index >= LEVEL_COUNT) {
         return;
     }
     const int num = index + 1;
     stars.setOfLevel(num, std::max(stars.ofLevel(num), starsFor(score, getScoreByNum(num))));
-    write();
 }
 
 } // namespace pelmora

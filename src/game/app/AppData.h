@@ -95,6 +95,9 @@ public:
     /// Raises the stars of level `index` + 1 to what the score earns, and writes.
     void setStarsByScore(int index, int score);
 
+    /// The same without the write, for many levels at once.
+    void rateStars(int index, int score);
+
     [[nodiscard]] int getStarCount(int num) const { return stars.ofLevel(num); }
     [[nodiscard]] int getTotalStarCount() const { return static_cast<int>(stars.total()); }
     [[nodiscard]] std::int64_t getTotalScore() const { return scores.total(); }

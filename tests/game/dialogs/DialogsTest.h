@@ -20,10 +20,7 @@ using testing::Not;
 class DialogsTest : public PlayTest {
 protected:
     void start() {
-        // TODO: drop this stand-in for the embedded cloud.
-        interceptor = [this](const WebRequest& request) { return WebRouter::Fate{.answer = answerOf(request)}; };
         launch();
-        appData().playerId = "me";
         appData().canShowFbDialog = false;
         appData().sawDiamondTip = true;
         appData().setNextPushNotShown(std::numeric_limits<Milliseconds>::max() / 1024);
@@ -60,24 +57,6 @@ protected:
     }
 
     Value saved(const std::string& key) { return saveStore().flushed[key]; }
-
-private:
-    /// One player with a diamond count, and a bundle on sale from the second day on.
-    std::optional<WebResponse> answerOf(const WebRequest& request) {
-        if (request.url.ends_with("/config")) {
-            return WebResponse{200, R"({"params": {"config_android": {"iappush": [
-                {"start": 2, "repeat": 14, "duration": 2, "product": "pm_starter", "level": 10}]}}})"};
-        }
-        if (request.url.find("/Player") == std::string::npos) {
-            return std::nullopt;
-        }
-        _cloudDiamonds = valueFromJson(request.body).value_or(Value())["diamonds"].asInt().value_or(_cloudDiamonds);
-        return WebResponse{200,
-                           R"({"updatedAt": "2026-01-01T00:00:00.000Z", "results": [{"objectId": "me", "diamonds": )" +
-                               std::to_string(_cloudDiamonds) + "}]}"};
-    }
-
-    int _cloudDiamonds = SavedData::START_DIAMOND_COUNT;
 };
 
 } // namespace pelmora

@@ -53,6 +53,9 @@ void saveProgress(int levelNum, int stars, int score) {
     AppData& data = appData();
     const bool isFirstWin = levelNum > data.maxDoneLevel;
     data.stars.setOfLevel(levelNum, std::max(stars, data.stars.ofLevel(levelNum)));
+    if (data.scores.ofLevel(levelNum) == 0) { // A level skipped so far may lie below the mark.
+        data.maxUploadedLevel = std::min(data.maxUploadedLevel, levelNum - 1);
+    }
     data.scores.setOfLevel(levelNum, std::max(score, data.scores.ofLevel(levelNum)));
     data.loses.setOfLevel(levelNum, 0);
     data.maxDoneLevel = std::max(levelNum, data.maxDoneLevel);

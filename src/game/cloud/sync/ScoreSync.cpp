@@ -107,7 +107,7 @@ void ScoreSync::takeHigher(const Rows& rows) {
     for (const LevelScore& row : rows) {
         if (row.score > localScore(row.num)) {
             data.scores.setOfLevel(row.num + 1, row.score);
-            data.setStarsByScore(row.num, row.score);
+            data.rateStars(row.num, row.score);
             hasChanged = true;
         }
     }
