@@ -19,9 +19,9 @@ TEST_F(DriverTest, SaysWhyACommandCannotBeDoneAndGoesOn) {
          }) {
         EXPECT_EQ(driver.answer(command)["error"], error);
     }
-    play("set diamondCount 77");
+    play("set bomb1Count 77");
     restart();
-    EXPECT_EQ(state()["save"]["diamondCount"], 77);
+    EXPECT_EQ(state()["save"]["bomb1Count"], 77);
     EXPECT_EQ(screenName(), "mainMenu");
 }
 
