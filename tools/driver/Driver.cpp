@@ -85,6 +85,9 @@ std::span<const Driver::Command> Driver::commands() {
         {"autoplay", "", "the bot plays until the level is won or out of moves or time", &Driver::autoplay},
         {"shot", "FILE.png", "saves the picture", &Driver::shot},
         {"state", "", "answers what shows and what is saved", &Driver::state},
+        {"log-dialog", "TEXT", "opens the developers' log dialog; \\n breaks a line", &Driver::logDialog},
+        {"bug-dialog", "MESSAGE", "opens the exception overlay", &Driver::bugDialog},
+        {"shuffle-levels", "", "writes a shuffled levels file below the working copy", &Driver::shuffleLevels},
     };
     return table;
 }

@@ -50,6 +50,9 @@ private:
     void set(Arguments& arguments);
     void shot(Arguments& arguments);
     void state(Arguments& arguments);
+    void logDialog(Arguments& arguments);
+    void bugDialog(Arguments& arguments);
+    void shuffleLevels(Arguments& arguments);
 
     void level(Arguments& arguments);
     void map(Arguments& arguments);

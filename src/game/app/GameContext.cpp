@@ -1,7 +1,7 @@
 #include "game/app/GameContext.h"
 
 #include "game/app/Application.h"
-#include "game/devtools/EditorLocation.h"
+#include "game/devtools/editor/EditorLocation.h"
 #include "game/ui/Language.h"
 
 namespace pelmora {

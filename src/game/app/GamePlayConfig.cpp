@@ -5,7 +5,7 @@
 #include "game/app/AppData.h"
 #include "game/app/Application.h"
 #include "game/app/Main.h"
-#include "game/devtools/DataBaseManager.h"
+#include "game/devtools/server/DataBaseManager.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
 #include "platform/Storage.h"

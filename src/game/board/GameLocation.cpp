@@ -49,8 +49,8 @@ constexpr int PROGRESS_SOUND_FRAMES = 60;
 /// The rows and columns of the board that is about to be built.
 std::pair<int, int> gridSize() {
     const AppData& data = appData();
-    if (data.editingLevelData && data.editingLevelData->backMatrix) {
-        return {data.editingLevelData->backMatrix->rowCount(), data.editingLevelData->backMatrix->colCount()};
+    if (data.editingLevelData && data.editingLevelData->cells) {
+        return {data.editingLevelData->cells->rowCount(), data.editingLevelData->cells->colCount()};
     }
     const auto& rows = currentLevelRecord().tileMatrix;
     return {static_cast<int>(rows.size()), rows.empty() ? 0 : static_cast<int>(rows.front().size())};

@@ -1,3 +1,4 @@
+#include "game/devtools/diagnostics/MemoryTracker.h"
 #include "game/cloud/Parse.h"
 
 #include "base/Text.h"
@@ -130,7 +131,10 @@ void Parse::Call(const std::string& url, WebMethod method, const Value& params, 
     } else if (!params.isNull() || !where.isNull()) {
         request.body = toJson(members);
     }
-    platform().web->send(std::move(request), std::move(onAnswer));
+    const auto token = std::make_shared<Tracked>();
+    MemoryTracker::track(*token, "pelmora::WebRequest");
+    platform().web->send(std::move(request),
+                         [token, onAnswer = std::move(onAnswer)](const WebResponse& response) mutable { onAnswer(response); });
 }
 
 void Parse::RequestConfig(Success success, Failure error) {

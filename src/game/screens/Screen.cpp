@@ -6,7 +6,7 @@
 #include "game/app/Application.h"
 #include "game/app/Main.h"
 #include "game/devtools/PersonDialog.h"
-#include "game/devtools/SavedLevelDialog.h"
+#include "game/devtools/list/SavedLevelDialog.h"
 #include "game/ui/Dialog.h"
 
 namespace pelmora {

@@ -89,7 +89,7 @@ TEST_F(ConstructionTest, APlayTestLeavesItsBoardInTheRecordAndPlaysItAgain) {
     appData().editingLevelData = record;
 
     for (const bool hasGrid : {false, true}) {
-        EXPECT_EQ(record->backMatrix != nullptr, hasGrid);
+        EXPECT_EQ(record->cells.has_value(), hasGrid);
         // A tutorial's number brings no tutorial.
         openBuiltIn(3);
         const auto color = testing::AllOf(testing::Ge(1), testing::Le(4));

@@ -1,7 +1,6 @@
 #include "game/board/actions/BaseAction.h"
 
 #include "game/board/GameLocation.h"
-#include "game/devtools/MemoryTracker.h"
 
 #include <fmt/format.h>
 
@@ -9,7 +8,7 @@ namespace pelmora {
 
 void BaseAction::build() {
     Controller::build();
-    MemoryTracker::track(weak(this), _name);
+    MemoryTracker::track(*this, _name);
 }
 
 void BaseAction::doAction() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/EventSender.h"
+#include "game/devtools/diagnostics/MemoryTracker.h"
 #include "game/app/Controller.h"
 #include "game/board/BoardMatrix.h"
 #include "game/board/turn/MatchData.h"
@@ -13,7 +14,7 @@ class TileManager;
 
 /// One timed piece of a wave: a match, a booster going off or an item being collected. It starts once and ends once,
 /// and never inside the call that started the wave.
-class BaseAction : public Controller {
+class BaseAction : public Controller, public Tracked {
 public:
     void doAction();
 

@@ -4,7 +4,6 @@
 #include "game/board/GameLocation.h"
 #include "game/board/tiles/BackTile.h"
 #include "game/board/tiles/Tile.h"
-#include "game/board/tiles/TileFactory.h"
 #include "game/board/turn/TileManager.h"
 #include "game/devtools/EditingLevelData.h"
 
@@ -30,7 +29,7 @@ void EditingLevelCreator::createLevel() {
     createSounds();
 
     const BoardPlan plan =
-        record.backMatrix ? planOfGrid(record) : planOf(appData().getCurrentLevelDataByID().tileMatrix);
+        record.cells ? planOfGrid(record) : planOf(appData().getCurrentLevelDataByID().tileMatrix);
     createCells(plan);
     createTiles(plan);
 
@@ -41,36 +40,28 @@ void EditingLevelCreator::createLevel() {
     _board.tileManager->init();
     alignLayers();
     createTasks(record.colorTargets, record.dropDown);
-    if (!record.backMatrix) {
+    if (!record.cells) {
         copyBack(record);
     }
 }
 
 BoardPlan EditingLevelCreator::planOfGrid(const EditingLevelData& record) {
-    BoardPlan plan(record.backMatrix->rowCount(), record.backMatrix->colCount());
+    BoardPlan plan = *record.cells;
     for (const Cell cell : plan.cells()) {
-        if (const BackTile* back = record.backMatrix->getValue(cell)) {
-            const Tile* tile = record.tileMatrix->getValue(cell);
-            plan.setValue(cell, {true, back->matchNum, tile != nullptr ? tileNumFor(tile->tileNum) : 0,
-                                 tile != nullptr ? tile->lockNum() : 0});
-        }
+        CellContent content = plan.at(cell);
+        content.tileNum = tileNumFor(content.tileNum);
+        plan.setValue(cell, content);
     }
     return plan;
 }
 
 void EditingLevelCreator::copyBack(EditingLevelData& record) const {
-    record.backMatrix = std::make_shared<BackMatrix>(_board.levelHeight, _board.levelWidth);
-    record.tileMatrix = std::make_shared<TileMatrix>(_board.levelHeight, _board.levelWidth);
-    for (const Cell cell : _board.backMatrix.cells()) {
+    Grid<CellContent>& cells = record.cells.emplace(_board.levelHeight, _board.levelWidth);
+    for (const Cell cell : cells.cells()) {
         if (const BackTile* back = _board.backMatrix.getValue(cell)) {
-            const auto copy = make<BackTile>(cell, false);
-            copy->matchNum = back->matchNum;
-            record.backMatrix->setValue(cell, copy);
-        }
-        if (const Tile* tile = _board.tileMatrix.getValue(cell)) {
-            const auto copy = TileFactory::createTile(cell, tile->tileNum, false);
-            copy->setLockNum(tile->lockNum());
-            record.tileMatrix->setValue(cell, copy);
+            const Tile* tile = _board.tileMatrix.getValue(cell);
+            cells.setValue(cell, {true, back->matchNum, tile != nullptr ? tile->tileNum : TilesInfo::TILE_EMPTY,
+                                  tile != nullptr ? tile->lockNum() : 0});
         }
     }
 }

@@ -4,7 +4,6 @@
 #include "game/board/BoardContext.h"
 #include "game/board/LevelLayers.h"
 #include "game/board/effects/EffectMovie.h"
-#include "game/devtools/MemoryTracker.h"
 
 namespace pelmora {
 
@@ -46,7 +45,7 @@ void BoardEffect::destroy() {
 
 void TileDisappearing::build() {
     BoardEffect::build();
-    MemoryTracker::track(weak(this), "TileDisappearing");
+    MemoryTracker::track(*this, "TileDisappearing");
     playLast("match_Tile" + std::to_string(_colorNum));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/devtools/diagnostics/MemoryTracker.h"
 #include "game/app/View.h"
 
 #include <string>
@@ -35,7 +36,7 @@ private:
 };
 
 /// The pop of a colour tile.
-class TileDisappearing : public BoardEffect {
+class TileDisappearing : public BoardEffect, public Tracked {
 public:
     TileDisappearing(Point pos, int colorNum) : BoardEffect(Layer::Effect, pos), _colorNum(colorNum) {}
 

@@ -1,7 +1,7 @@
 #include "game/board/tiles/TileFactory.h"
 
 #include "game/board/tiles/SpecialTiles.h"
-#include "game/devtools/EditorNullTile.h"
+#include "game/devtools/editor/EditorNullTile.h"
 
 #include <array>
 

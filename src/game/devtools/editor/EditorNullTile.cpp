@@ -1,4 +1,4 @@
-#include "game/devtools/EditorNullTile.h"
+#include "game/devtools/editor/EditorNullTile.h"
 
 #include "framework/display/ImageUtil.h"
 
