@@ -3,6 +3,7 @@
 #include "backend/Address.h"
 #include "backend/CloudServer.h"
 #include "backend/Documents.h"
+#include "backend/LevelServer.h"
 #include "base/Diagnostics.h"
 #include "base/Text.h"
 #include "platform/Settings.h"
@@ -73,6 +74,8 @@ std::map<std::string, EmbeddedServer> embeddedServers(Database& database, const 
         return answerGraph(*cloud, install, Address(request.url));
     };
     servers[hostOf(defaults.attributionImpressionUrl)] = [](const WebRequest&) { return WebResponse{204}; };
+    servers[hostOf(defaults.levelServerUrl)] =
+        std::bind_front(&LevelServer::answer, std::make_shared<LevelServer>(database, defaults.levelServerGameId));
     return servers;
 }
 

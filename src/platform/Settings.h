@@ -48,7 +48,7 @@ struct Settings {
 
     // The developer tools.
     std::string levelServerUrl = "https://levels.pelmora.invalid";
-    std::string levelServerGameId = "1";
+    std::string levelServerGameId = "1000000000000001";
     std::vector<std::string> developerNames = {"Alder", "Birch", "Cedar", "Hazel", "Laurel", "Maple", "Rowan"};
     std::string developerWorkingCopy;
 };

@@ -1,3 +1,4 @@
+#include "base/Text.h"
 #include "driver/Driver.h"
 #include "game/app/AppData.h"
 #include "game/app/Application.h"
@@ -7,8 +8,6 @@
 #include "host/DiskFolder.h"
 #include "platform/Platform.h"
 #include "platform/Settings.h"
-
-#include "base/Text.h"
 
 namespace pelmora {
 

@@ -1,8 +1,8 @@
-#include "game/devtools/diagnostics/MemoryTracker.h"
 #include "game/cloud/Parse.h"
 
 #include "base/Text.h"
 #include "game/app/GamePlayConfig.h"
+#include "game/devtools/diagnostics/MemoryTracker.h"
 #include "platform/Platform.h"
 #include "platform/Time.h"
 #include "services/OVMobileUtils.h"
@@ -133,8 +133,8 @@ void Parse::Call(const std::string& url, WebMethod method, const Value& params, 
     }
     const auto token = std::make_shared<Tracked>();
     MemoryTracker::track(*token, "pelmora::WebRequest");
-    platform().web->send(std::move(request),
-                         [token, onAnswer = std::move(onAnswer)](const WebResponse& response) mutable { onAnswer(response); });
+    platform().web->send(std::move(request), [token, onAnswer = std::move(onAnswer)](
+                                                 const WebResponse& response) mutable { onAnswer(response); });
 }
 
 void Parse::RequestConfig(Success success, Failure error) {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "base/EventSender.h"
-#include "game/devtools/diagnostics/MemoryTracker.h"
 #include "game/app/Controller.h"
 #include "game/board/BoardMatrix.h"
 #include "game/board/turn/MatchData.h"
+#include "game/devtools/diagnostics/MemoryTracker.h"
 
 #include <string>
 

@@ -28,8 +28,7 @@ void EditingLevelCreator::createLevel() {
     createManagers();
     createSounds();
 
-    const BoardPlan plan =
-        record.cells ? planOfGrid(record) : planOf(appData().getCurrentLevelDataByID().tileMatrix);
+    const BoardPlan plan = record.cells ? planOfGrid(record) : planOf(appData().getCurrentLevelDataByID().tileMatrix);
     createCells(plan);
     createTiles(plan);
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/devtools/diagnostics/MemoryTracker.h"
 #include "game/app/View.h"
+#include "game/devtools/diagnostics/MemoryTracker.h"
 
 #include <string>
 

@@ -70,9 +70,8 @@ void CheatOtherDialogs::createAccountColumn() {
     createClosingButton("FB logOut", [] { app().onShowSuccessLogOutDialog(); });
     createNewButton("FB login", [] { app().onFBConSuccess(); });
     createClosingButton("FB ERR", [] { app().onFBConnectFailed(); });
-    createClosingButton("FB Rew", [] {
-        openOnScreen<BatchDialog>(GamePlayConfig::FB_BONUS_TYPE, GamePlayConfig::FB_BONUS_COUNT);
-    });
+    createClosingButton(
+        "FB Rew", [] { openOnScreen<BatchDialog>(GamePlayConfig::FB_BONUS_TYPE, GamePlayConfig::FB_BONUS_COUNT); });
     addSeparator();
     createClosingButton("onMailFailed", [] { app().onMailFailed(); });
     createClosingButton("onMailCancel", [] { app().onContactCancel(); });

@@ -153,8 +153,8 @@ void BugDialog::build() {
     }
 
     const Point place{MIDDLE - BUTTON.x / 2, PANEL_HEIGHT - BUTTON.y - 2 * MARGIN};
-    _panel->addChild(make<BugButton>(adaptSize(place), "OK", ButtonHandler{this, &BugDialog::hide},
-                                     adaptSize(BUTTON.x), adaptSize(BUTTON.y), adaptSize(50)));
+    _panel->addChild(make<BugButton>(adaptSize(place), "OK", ButtonHandler{this, &BugDialog::hide}, adaptSize(BUTTON.x),
+                                     adaptSize(BUTTON.y), adaptSize(50)));
 }
 
 std::vector<std::string> BugDialog::entries() const {
