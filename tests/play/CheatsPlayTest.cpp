@@ -24,13 +24,20 @@ struct Tour {
 class CheatTourTest : public DevToolsTest, public testing::WithParamInterface<Tour> {
 protected:
     void openPage() {
+        answerSheets();
         if (isMenuOpen()) {
             play("key ctrl");
         }
-        while (sheet() != nullptr) {
-            choose(1);
+        play(std::string(GetParam().place) + "; wait 1");
+        answerSheets();
+        play(std::string("key ctrl; ") + GetParam().page);
+    }
+
+    void answerSheets() {
+        for (int count = 0; sheet() != nullptr && count < 10; ++count) {
+            choose(sheet()->mainOption > 0 ? sheet()->mainOption : static_cast<int>(sheet()->options.size()));
+            run(0.5);
         }
-        play(std::string(GetParam().place) + "; wait 1; key ctrl; " + GetParam().page);
     }
 
     static bool isMenuOpen() { return app().cheats->content->numChildren() > 1; }
@@ -39,6 +46,7 @@ protected:
 TEST_P(CheatTourTest, EveryButtonCanBePressed) {
     play("set maxDoneLevel 30");
     openPage();
+    const std::string playerId = appData().playerId;
     std::vector<std::string> labels = buttons();
     std::erase_if(labels, [](const std::string& label) { return label == "blackBack" || label == "cheats"; });
     EXPECT_GE(labels.size(), GetParam().buttonCount);
@@ -46,7 +54,7 @@ TEST_P(CheatTourTest, EveryButtonCanBePressed) {
     for (const std::string& label : labels) {
         SCOPED_TRACE(label);
         // Two labels tell a state that other buttons change.
-        const bool mayBeGone = label.starts_with("Ads O") || label == labels[11];
+        const bool mayBeGone = label.starts_with("Ads O") || label == playerId;
         if (!mayBeGone || std::ranges::count(buttons(), label) > 0) {
             play("tap " + label + "; wait 4");
         }

@@ -9,7 +9,6 @@ namespace pelmora {
 namespace {
 
 constexpr int BUTTON_WIDTH = 480;
-constexpr double ROW_PITCH = 120;
 
 } // namespace
 
@@ -33,14 +32,14 @@ void CheatGrid::addNewColumn() {
 }
 
 Point CheatGrid::getButtonPosition() const {
-    return _shape.origin + Point{_shape.columnPitch * _column, ROW_PITCH * _row};
+    return _shape.origin + Point{_shape.pitch.x * _column, _shape.pitch.y * _row};
 }
 
 void CheatView::build() {
     View::build();
     createContent(_target.lock());
     const Point origin{20, 20 + DeviceAdapt::deAdaptsize(Main::safeZoneTop)};
-    beginGrid(content, {.origin = origin, .columnPitch = 520, .scale = 0.75}, _firstColumn, _firstRow);
+    beginGrid(content, {.origin = origin, .pitch = {520, 120}, .scale = 0.75}, _firstColumn, _firstRow);
 }
 
 void CheatView::destroy() {
@@ -58,7 +57,7 @@ void CheatsDialog::build() {
 }
 
 void CheatsDialog::createTitleAndButtons() {
-    beginGrid(_panel, {.origin = {40, 120}, .columnPitch = 380, .scale = 0.7});
+    beginGrid(_panel, {.origin = {40, 120}, .pitch = {380, 113}, .scale = 0.7});
     addStageButton(*content, content->getChildIndex(_blackBack.get()) + 1, {this, &CheatsDialog::onClose});
     createCloseButton();
 }

@@ -10,7 +10,7 @@ class CheatGrid {
 protected:
     struct Shape {
         Point origin;
-        double columnPitch;
+        Point pitch;
         double scale;
     };
 

@@ -112,7 +112,10 @@ void EditorBigPanel::createCommands(double top) {
 
 void EditorBigPanel::createBottomBand() {
     const double top = usableBottom() - BOTTOM_BAND_HEIGHT;
-    addShade(*content, {0, top, DESIGN_WIDTH, stageSize().y - top});
+    // Twice, or the roofs would show through the labels.
+    const Rect band{0, top, DESIGN_WIDTH, stageSize().y - top};
+    addShade(*content, band);
+    addShade(*content, band);
     createSizeButtons(top);
 
     PanelRow row{{232, top}, 20};

@@ -13,7 +13,9 @@ constexpr double SIDE = 400;
 } // namespace
 
 void LevelCell::build() {
-    constexpr double LABEL_TOP = -60;
+    constexpr double LABEL_TOP = -58;
+    constexpr double PLATE_HEIGHT = 54;
+    constexpr double INSET = 10;
 
     View::build();
     createContent(nullptr, _pos);
@@ -22,8 +24,11 @@ void LevelCell::build() {
     const std::string number = std::to_string(levelData.num);
     content->addChild(ButtonUtil::createHitArea({0, 0, SIDE, SIDE}, {this, [this] { selectEvent.dispatch(); }}))
         ->setName("level " + number);
-    addText(*content, number, {0, LABEL_TOP}, {.color = BLACK, .maxWidth = 140});
-    addText(*content, levelData.author, {SIDE, LABEL_TOP}, {.color = BLACK, .align = HAlign::Right, .maxWidth = 240});
+    // Black would not show on the night sky.
+    addAt(*content, make<Quad>(adaptSize(SIDE), adaptSize(PLATE_HEIGHT), Color{0xFFEFDC}), {0, -PLATE_HEIGHT});
+    addText(*content, number, {INSET, LABEL_TOP}, {.color = BLACK, .maxWidth = 140});
+    addText(*content, levelData.author, {SIDE - INSET, LABEL_TOP},
+            {.color = BLACK, .align = HAlign::Right, .maxWidth = 220});
 }
 
 void LevelCell::createPreview() {
