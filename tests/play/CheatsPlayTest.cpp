@@ -1,6 +1,5 @@
-#include "driver/Scene.h"
-#include "game/app/GameContext.h"
 #include "game/board/GameLocation.h"
+#include "game/board/hud/LevelProgress.h"
 #include "game/chest/ChestEventSavableData.h"
 #include "game/devtools/cheats/Cheats.h"
 #include "support/DevToolsTest.h"
@@ -104,6 +103,16 @@ TEST_F(CheatsPlayTest, TheKeysWinAndLoseOnceTheMenuHasBeenOpen) {
     EXPECT_THAT(dialogs(), ElementsAre("DefeatDialog"));
     play("key r; settle; key v; settle");
     EXPECT_THAT(dialogs(), ElementsAre("CompleteDialog"));
+}
+
+TEST_F(CheatsPlayTest, ATimedLevelCanBeCutShortAndSpedUp) {
+    cheat("new level");
+    play("tap Play; settle; key ctrl; tap switchTime; tap OtherDialogs; settle; tap Off time; settle");
+    EXPECT_EQ(state()["board"]["left"], Value(10));
+
+    loc()->wasFirstMatch = true;
+    run(1);
+    EXPECT_NEAR(loc()->levelProgress->counter(), 5.5, 0.2);
 }
 
 TEST_F(CheatsPlayTest, TheEventPageChangesTheSavedRecord) {
