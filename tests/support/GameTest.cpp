@@ -21,7 +21,7 @@ void GameTest::TearDown() {
 HeadlessHost& GameTest::host() {
     if (!_host) {
         _host = std::make_unique<HeadlessHost>(
-            HeadlessOptions{width, height, seed, startTime, language, settings, storage});
+            HeadlessOptions{width, height, seed, startTime, language, settings, storage, makeNetwork()});
         _host->web().setInterceptor([this](const WebRequest& request) {
             requests.push_back(request);
             return interceptor ? interceptor(request) : WebRouter::Fate{};

@@ -55,6 +55,9 @@ protected:
 
     void TearDown() override;
 
+    /// The network of the next host, for addresses that no embedded server has.
+    virtual std::unique_ptr<Web> makeNetwork() { return nullptr; }
+
     /// Made on first use, so that a test can prepare it before the game starts.
     HeadlessHost& host();
 
