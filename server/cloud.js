@@ -6,10 +6,29 @@ import { defineFunctions, MASTER } from './functions.js';
 
 // Read as the package loads, which otherwise makes a folder of logs wherever it is started.
 process.env.PARSE_SERVER_LOGS_FOLDER = 'null';
-process.env.PARSE_SERVER_LOG_LEVEL = process.env.PELMORA_LOG_LEVEL || 'error';
 const { ParseServer } = await import('parse-server');
 
 const RIGHTS = ['find', 'get', 'count', 'create', 'update', 'delete', 'addField'];
+
+/** The stricter defaults of later versions. The server warns at each start about every one that is not set. */
+const COMING_DEFAULTS = {
+  pages: { encodePageParamHeaders: true },
+  readOnlyMasterKeyIps: ['127.0.0.1', '::1'],
+  requestComplexity: {
+    includeDepth: 10,
+    includeCount: 100,
+    subqueryDepth: 10,
+    queryDepth: 10,
+    graphQLDepth: 20,
+    graphQLFields: 200,
+    batchRequestLimit: 100,
+  },
+  protectedFieldsOwnerExempt: false,
+  protectedFieldsTriggerExempt: true,
+  protectedFieldsSaveResponseExempt: false,
+  installation: { duplicateDeviceTokenActionEnforceAuth: true },
+  allowAggregationForReadOnlyMasterKey: false,
+};
 
 const readJson = file => JSON.parse(fs.readFileSync(new URL(file, import.meta.url), 'utf8'));
 const mapValues = (object, change) => Object.fromEntries(Object.entries(object).map(([key, value]) => [key, change(value)]));
@@ -68,10 +87,11 @@ export async function startCloud({ databaseURI, masterKey, appId, port, withTest
     mountPath: '/parse',
     allowClientClassCreation: false,
     enableAnonymousUsers: false,
-    fileUpload: { enableForPublic: false, enableForAnonymousUser: false, enableForAuthenticatedUser: false },
+    fileUpload: { enableForAuthenticatedUser: false, allowedFileUrlDomains: [] },
     maxLimit: 5000,
     logsFolder: null,
-    logLevel: process.env.PARSE_SERVER_LOG_LEVEL,
+    logLevel: process.env.PELMORA_LOG_LEVEL || 'error',
+    ...COMING_DEFAULTS,
   });
   defineFunctions();
 

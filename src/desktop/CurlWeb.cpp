@@ -8,6 +8,7 @@
 #include <curl/curl.h>
 
 #include <array>
+#include <chrono>
 
 namespace pelmora {
 
@@ -34,7 +35,10 @@ struct CurlWeb::Session {
 
 struct CurlWeb::Transfer {
     Transfer(WebRequest sent, Handler handler, const CurlOptions& options)
-        : request(std::move(sent)), onAnswer(std::move(handler)), maxBytes(options.maxAnswerBytes) {
+        : request(std::move(sent)),
+          onAnswer(std::move(handler)),
+          maxBytes(options.maxAnswerBytes),
+          idleTimeout(options.idleTimeout) {
         for (const auto& [name, value] : request.headers) {
             headers.reset(curl_slist_append(headers.release(), (name + ": " + value).c_str()));
         }
@@ -47,6 +51,9 @@ struct CurlWeb::Transfer {
         set(CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeout));
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
         set(CURLOPT_WRITEDATA, this);
+        set(CURLOPT_NOPROGRESS, 0L);
+        set(CURLOPT_XFERINFOFUNCTION, &Transfer::abortWhenIdle);
+        set(CURLOPT_XFERINFODATA, this);
         if (request.method == WebMethod::Get) {
             set(CURLOPT_FOLLOWLOCATION, 1L);
             set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
@@ -68,7 +75,20 @@ struct CurlWeb::Transfer {
         return count;
     }
 
+    static int abortWhenIdle(void* self, curl_off_t /*toReceive*/, curl_off_t received, curl_off_t /*toSend*/,
+                             curl_off_t sent) {
+        auto& transfer = *static_cast<Transfer*>(self);
+        const auto now = std::chrono::steady_clock::now();
+        if (std::exchange(transfer.bytesMoved, received + sent) != received + sent) {
+            transfer.lastMove = now;
+        }
+        return now - transfer.lastMove > transfer.idleTimeout ? 1 : 0;
+    }
+
     WebResponse response(CURLcode result) {
+        if (result == CURLE_ABORTED_BY_CALLBACK) {
+            return {.error = "the server is silent"};
+        }
         if (result != CURLE_OK) {
             return {.error = result == CURLE_WRITE_ERROR ? "the answer is too large" : curl_easy_strerror(result)};
         }
@@ -80,6 +100,9 @@ struct CurlWeb::Transfer {
     const WebRequest request;
     const Handler onAnswer;
     const std::size_t maxBytes;
+    const std::chrono::milliseconds idleTimeout;
+    std::chrono::steady_clock::time_point lastMove = std::chrono::steady_clock::now();
+    curl_off_t bytesMoved = 0;
     std::string body;
     Handle<curl_slist, curl_slist_free_all> headers;
     Handle<CURL, curl_easy_cleanup> easy{curl_easy_init()};

@@ -11,6 +11,7 @@ namespace pelmora {
 struct CurlOptions {
     Milliseconds connectTimeout = 10'000;
     Milliseconds timeout = 60'000;
+    Milliseconds idleTimeout = 10'000; ///< How long a server may stay silent.
     std::size_t maxAnswerBytes = std::size_t{32} << 20U;
 
     /// How long a frame may wait for an answer. A host with simulated time waits, lest its clock outrun the server.

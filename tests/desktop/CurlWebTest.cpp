@@ -13,9 +13,11 @@ namespace {
 struct CurlWebTest : testing::Test {
     LoopbackServer server;
 
-    static WebResponse answerTo(const WebRequest& request, Milliseconds timeout = 60'000) {
-        HeadlessHost host({.network = std::make_unique<CurlWeb>(
-                               CurlOptions{.timeout = timeout, .maxAnswerBytes = 1000, .waitPerFrame = 16})});
+    static WebResponse answerTo(const WebRequest& request, Milliseconds timeout = 60'000,
+                                Milliseconds idleTimeout = 10'000) {
+        HeadlessHost host(
+            {.network = std::make_unique<CurlWeb>(CurlOptions{
+                 .timeout = timeout, .idleTimeout = idleTimeout, .maxAnswerBytes = 1000, .waitPerFrame = 16})});
         std::optional<WebResponse> answer;
         host.web().send(request, [&](const WebResponse& response) { answer = response; });
         EXPECT_FALSE(answer);
@@ -51,6 +53,7 @@ TEST_F(CurlWebTest, RefusesOtherSchemesHugeAnswersAndEndlessWaits) {
         EXPECT_NE(answer.error, "") << address;
     }
     EXPECT_EQ(answerTo({.url = url + "/slow"}, 100).error, "Timeout was reached");
+    EXPECT_EQ(answerTo({.url = url + "/slow"}, 60'000, 100).error, "the server is silent");
     release.set_value();
 }
 

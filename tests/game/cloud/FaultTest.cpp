@@ -1,6 +1,8 @@
 #include "CloudTest.h"
 #include "game/dialogs/shop/DiamondItemData.h"
+#include "game/ui/Dialog.h"
 #include "services/OVMobileUtils.h"
+#include "standins/StandInDevice.h"
 
 namespace pelmora {
 namespace {
@@ -9,8 +11,8 @@ namespace {
 class FaultTest : public CloudTest {
 protected:
     void withEachFault(const Callback& prepare, const Callback& flow, const Callback& check) {
-        // Starting a game is most of a round's cost, and these flows need few levels.
-        install->patches["assets/levels.xml"] = firstLevels();
+        boot();
+        quiet();
         const std::map<std::string, WebRouter::Fate> faults{
             {"no answer", {.answer = WebResponse{.error = "timed out"}}},
             {"an error body", {.answer = WebResponse{200, R"({"code": 1, "error": "no"})"}}},
@@ -20,9 +22,7 @@ protected:
         for (const auto& [name, fate] : faults) {
             for (int victim = 0, sent = 1; victim < sent && !HasFailure(); ++victim) {
                 SCOPED_TRACE(fmt::format("{} for request {}", name, victim));
-                takeNewDevice();
-                console.lines.clear();
-                socialId = unique("social");
+                becomeNewDevice();
                 prepare();
                 sent = 0;
                 interceptor = [&, &fate = fate](const WebRequest& request) {
@@ -42,20 +42,30 @@ protected:
         }
     }
 
-    void startWithProgress() {
-        start([] { win(3, 400); });
+    void firstSync() {
+        win(3, 400);
+        cloudManager().sync(true);
+        quiet();
     }
 
 private:
-    std::string firstLevels() const {
-        const std::string all = install->read("assets/levels.xml").value();
-        const std::string end = "</level>";
-        return all.substr(0, all.find(end) + end.size()) + all.substr(all.rfind(end) + end.size());
+    /// Far quicker than starting another game for each round.
+    void becomeNewDevice() {
+        ++seed;
+        socialId = unique("social");
+        host().standIns().device().setInfo(DeviceInfo{.uniqueId = unique("device")});
+        appData().clear();
+        app().isIFAUpdated = false;
+        while (screen().getDialogCount() > 0) {
+            screen().dialogs().back()->removeEvent.dispatch();
+        }
+        requests.clear();
+        console.lines.clear();
     }
 };
 
 TEST_P(FaultTest, AFirstSync) {
-    withEachFault([] {}, [&] { startWithProgress(); },
+    withEachFault([] {}, [&] { firstSync(); },
                   [&] {
                       EXPECT_THAT(localScores(), SizeIs(3));
                       EXPECT_EQ(appData().diamondCount, 30);
@@ -67,13 +77,12 @@ TEST_P(FaultTest, TheFirstSyncOfAKnownDevice) {
     std::string playerId;
     withEachFault(
         [&] {
-            startWithProgress();
+            firstSync();
             playerId = appData().playerId;
-            shutDown();
-            saveStore().flushed.clear();
+            appData().clear();
             requests.clear();
         },
-        [&] { start(); },
+        [&] { cloudManager().sync(true); },
         [&] {
             EXPECT_THAT(posted("Player"), IsEmpty());
             EXPECT_EQ(appData().playerId, playerId);
@@ -83,28 +92,24 @@ TEST_P(FaultTest, TheFirstSyncOfAKnownDevice) {
 
 TEST_P(FaultTest, APurchaseAndASpend) {
     const int bought = DiamondItemData::getObjectData(DiamondItemData::PACK_2)->count;
-    withEachFault(
-        [&] {
-            boot();
-            quiet();
-        },
-        [&] {
-            app().itemPurchased(DiamondItemData::PACK_2);
-            spend(9);
-        },
-        [&] {
-            // A spend whose sync or upload failed costs nothing.
-            EXPECT_THAT(appData().diamondCount, testing::AnyOf(30 + bought - 9, 30 + bought));
-            EXPECT_EQ(player()["isPaid"], true);
-            EXPECT_THAT(posted("Player"), SizeIs(1));
-        });
+    withEachFault([&] { firstSync(); },
+                  [&] {
+                      app().itemPurchased(DiamondItemData::PACK_2);
+                      spend(9);
+                  },
+                  [&] {
+                      // A spend whose sync or upload failed costs nothing.
+                      EXPECT_THAT(appData().diamondCount, testing::AnyOf(30 + bought - 9, 30 + bought));
+                      EXPECT_EQ(player()["isPaid"], true);
+                      EXPECT_THAT(posted("Player"), SizeIs(1));
+                  });
 }
 
 TEST_P(FaultTest, AnAccountSwitch) {
     std::string sharedId;
     withEachFault(
         [&] {
-            startWithProgress();
+            firstSync();
             appData().wasFBConnected = true;
             sharedId = *post("Player", {{"fbId", socialId}, {"diamonds", 500}})["objectId"].asText();
             const Value owner = Parse::pointer("Player", sharedId);

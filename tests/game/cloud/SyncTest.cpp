@@ -201,7 +201,7 @@ TEST_P(SyncTest, TwoDevicesOnOneSocialAccountEndAlikeUntilOneLeaves) {
 TEST_P(SyncTest, FriendsShowOnTheMapAndInTheStrip) {
     boot();
     appData().maxDoneLevel = 5;
-    appData().canShowFbDialog = false;
+    appData().sawDiamondTip = true;
     socialId = "test-robin";
     logIn();
     appData().levelNum = 2;
@@ -210,7 +210,7 @@ TEST_P(SyncTest, FriendsShowOnTheMapAndInTheStrip) {
     ASSERT_THAT(cloudManager().fbFriendsData, SizeIs(5));
     EXPECT_NE(appData().profilePictureBitmap, nullptr);
     for (const FriendData& person : cloudManager().fbFriendsData) {
-        EXPECT_TRUE(person.bitmap && person.frameSprite && person.frameSprite->isOnStage()) << person.id;
+        EXPECT_TRUE(person.bitmap && person.image && person.image->isOnStage()) << person.id;
     }
     play("tap level 6; settle");
     quiet();

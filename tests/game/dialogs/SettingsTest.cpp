@@ -108,7 +108,7 @@ TEST_F(SettingsTest, ALogOutNeedsTheCloudAndOutlivesTheSettings) {
     play("network off");
     press("Log out");
     press("Yes");
-    EXPECT_THAT(texts(), Contains("FaceBook"));
+    EXPECT_THAT(texts(), Contains("Friends"));
     EXPECT_TRUE(appData().isFacebookConnected);
     play("network on");
     dismissAllOverSettings();

@@ -20,7 +20,7 @@ std::string purchaseQuestion() {
         return getText(Language::con_supp_mail_descr2_ios);
     }
     return getText(Language::con_supp_mail_descr2_andr) + " " + platform().settings->storePaymentsUrl +
-           ".\nGoogle Order Number:";
+           ".\nStore Order Number:";
 }
 
 std::array<Problem, 4> problems() {

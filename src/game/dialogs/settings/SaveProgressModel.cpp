@@ -13,11 +13,10 @@ namespace pelmora {
 
 namespace {
 
-// Names, the same in every language.
-constexpr const char* FACEBOOK = "FaceBook";
+// A name, the same in every language.
 constexpr const char* APPLE = "Apple";
 
-void unblockAndTell(const char* accountName, const char* textKey) {
+void unblockAndTell(const std::string& accountName, const char* textKey) {
     app().gameBlocker->destroyBlock();
     if (Screen* screen = app().currentScreen(); screen && screen->isScreenReady()) {
         screen->openDialog<OkButtonDialog>(accountName, getText(textKey));
@@ -42,7 +41,7 @@ void onFacebookLoggedOut(const Callback& refreshButtons) {
 
 } // namespace
 
-void SaveProgressModel::logOutAfterSync(const char* accountName, Callback logOut) {
+void SaveProgressModel::logOutAfterSync(const std::string& accountName, Callback logOut) {
     app().gameBlocker->createBlock();
     afterDiamondSync(
         [logOut = std::move(logOut)] {
@@ -58,8 +57,9 @@ void SaveProgressModel::faceBookLogOut() {
         return;
     }
     const Callback refreshButtons = weakly(this, [this] { refreshButtonsEvent.dispatch(); });
-    logOutAfterSync(
-        FACEBOOK, [refreshButtons] { app().fbManager->logOut(std::bind_front(&onFacebookLoggedOut, refreshButtons)); });
+    logOutAfterSync(getText(Language::TITLE_Facebook), [refreshButtons] {
+        app().fbManager->logOut(std::bind_front(&onFacebookLoggedOut, refreshButtons));
+    });
 }
 
 void SaveProgressModel::appleLoginHandler() {

@@ -18,7 +18,7 @@ public:
     void destroy() override;
 
 private:
-    static void logOutAfterSync(const char* accountName, Callback logOut);
+    static void logOutAfterSync(const std::string& accountName, Callback logOut);
     void onAppleSignedIn() { endAppleRequest("apple_sign_in_login"); }
     void onAppleFailed() { endAppleRequest("apple_sign_in_not_connected"); }
     void endAppleRequest(const char* textKey);
