@@ -6,35 +6,13 @@
 #include "game/dialogs/friends/FacebookDialog.h"
 #include "game/dialogs/settings/SettingsDialog.h"
 #include "game/screens/map/LevelPack.h"
-#include "platform/native/NativeServices.h"
-#include "platform/native/Social.h"
 
 namespace pelmora {
 
 namespace {
 
-/// A network on which every login succeeds, and nobody has friends.
-class LonelyNetwork : public SocialNetwork {
-public:
-    void initialise(const std::string&) override {}
-    [[nodiscard]] bool isLoggedIn() const override { return _isLoggedIn; }
-    void logIn(const std::vector<std::string>&, std::function<void(const SocialLoginResult&)> onResult) override {
-        _isLoggedIn = true;
-        platform().time->post([onResult] { onResult({SocialLoginResult::Outcome::Success, "7"}); });
-    }
-    void logOut() override { _isLoggedIn = false; }
-    void requestGraph(const std::string&, const std::vector<std::string>&,
-                      std::function<void(const FriendsAnswer&)>) override {}
-    void shareLink(const std::string&) override {}
-
-private:
-    bool _isLoggedIn = false;
-};
-
 class SettingsTest : public DialogsTest {
 protected:
-    LonelyNetwork network;
-
     void openSettings() {
         goTo<LevelPack>();
         open<SettingsDialog>();
@@ -97,11 +75,10 @@ TEST_F(SettingsTest, TheButtonsRestWhileSupportIsOpen) {
 }
 
 TEST_F(SettingsTest, ALogOutNeedsTheCloudAndOutlivesTheSettings) {
-    host();
-    platform().native->social = &network;
     start();
     openSettings();
     press("Connect");
+    choose(1);
     dismissAllOverSettings();
     EXPECT_EQ(appData().diamondCount, 30 + 18);
 

@@ -4,6 +4,7 @@
 #include "display/controls/ScrollContainer.h"
 #include "game/app/AppData.h"
 #include "game/app/Application.h"
+#include "game/cloud/AppleSignInManager.h"
 #include "game/cloud/CloudManager.h"
 #include "game/cloud/FbHelper.h"
 #include "game/cloud/FbManager.h"
@@ -29,6 +30,7 @@ void cacheScores(const std::vector<LevelScore>& rows, int levelIndex) {
 } // namespace
 
 void LeaderboardDialog::showLeaderboard(int levelIndex) {
+    _levelIndex = levelIndex;
     refreshLeaderboard(levelIndex);
     processCloud(levelIndex);
 }
@@ -38,7 +40,8 @@ void LeaderboardDialog::refreshLeaderboard(int levelIndex) {
 }
 
 void LeaderboardDialog::refreshLeaderboardSafe(int levelIndex) {
-    if (isDisposed()) {
+    // An Apple account has no friends to rank.
+    if (isDisposed() || app().appleSignIn->isSignedIn()) {
         return;
     }
     freeViewObject(_strip);
@@ -106,7 +109,7 @@ void LeaderboardDialog::onProfilePictureLoaded() {
 
 void LeaderboardDialog::onFriendsLoaded() {
     cloudManager().friendsAvatarsLoadedEvent.removeListener(this, &LeaderboardDialog::onFriendsLoaded);
-    processCloud();
+    processCloud(_levelIndex);
 }
 
 void LeaderboardDialog::destroy() {

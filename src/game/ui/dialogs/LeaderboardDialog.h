@@ -35,6 +35,7 @@ protected:
 private:
     void refreshLeaderboardSafe(int levelIndex);
 
+    int _levelIndex = -1; ///< The strip's own level, which need not be the current one.
     std::shared_ptr<FriendsStrip> _strip;
 };
 
