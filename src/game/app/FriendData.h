@@ -7,7 +7,6 @@ namespace pelmora {
 
 class DisplayObject;
 class Picture;
-class Sprite;
 class Value;
 
 /// One friend on the social network, or the player among them.
@@ -17,7 +16,6 @@ struct FriendData {
     std::string pictureURL;
     std::shared_ptr<Picture> bitmap;
     std::shared_ptr<DisplayObject> image; ///< The avatar made from `bitmap`.
-    std::shared_ptr<Sprite> frameSprite;  ///< The avatar's marker on the level map.
     int maxDoneLevel = 0;
     std::string name;
     int score = 0;

@@ -16,6 +16,7 @@ namespace {
 
 constexpr double MARKER_PICTURE_SIZE = 140;
 constexpr Point MARKER_OFFSET{36, -127};
+constexpr double MARKER_PIN_SHIFT = 44; // Brings the pin over the icon, both at rest and after the walk.
 constexpr Point MARKER_FRAME_OFFSET{0, 2};
 
 constexpr double CELL_PICTURE_SIZE = 142;
@@ -38,6 +39,7 @@ void FbProfilePicture::addProfilePicture(FriendData& friendData, const std::shar
                                          std::optional<Point> pos) {
     const auto holder = make<Sprite>();
     holder->setTouchable(false);
+    holder->setX(adaptSize(MARKER_PIN_SHIFT));
 
     const auto back =
         holder->addChild(ImageUtil::createImage(app().levelPackAtlas, isFriend ? "friendCell" : "userCell"));

@@ -80,11 +80,16 @@ TEST_P(GalleryTest, EveryDialogFindsItsPicturesAndTextsAndLeavesNothingBehind) {
     show<PreLevelDialog>(12);
     appData().prebooster1Count = 0;
     show<PreLevelDialog>(24);
+    appData().playableLevelsData.at(24).colorTargets = {10, 20, 30, 140, 50, 60};
+    show<PreLevelDialog>(25);
     show<PreboosterShopDialog>(1, Callback());
     show<PreboosterShopDialog>(2, Callback());
     show<PauseDialog>();
     show<BoosterShopDialog>(2);
     show<PreDefeatDialog>();
+    loc()->isLevelForTime = true;
+    show<PreDefeatDialog>();
+    loc()->isLevelForTime = false;
     show<DefeatDialog>();
     show<DiamondsDialog>();
     show<PushSaleDialog>(SaleData{.product = "pm_starter"});

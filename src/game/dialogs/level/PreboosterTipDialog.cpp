@@ -2,6 +2,7 @@
 
 #include "framework/display/ImageUtil.h"
 #include "game/dialogs/DialogTools.h"
+#include "game/ui/Frames.h"
 
 namespace pelmora {
 
@@ -11,15 +12,19 @@ std::shared_ptr<PreboosterTipDialog> PreboosterTipDialog::add(std::string messag
 
 void PreboosterTipDialog::build() {
     InformationDialog::build();
-    // Without a button the frame closes in on the text.
-    _dialogContainer->setScaleY(_dialogContainer->scaleY() * 0.6);
-    _dialogContainer->setY(_dialogContainer->y() + _dialogContainer->height() / 4.6);
+    _dialogContainer->setY(_dialogContainer->height() / 4.6);
+    _textsContainer->setY(_dialogContainer->bounds().center().y);
 
     const auto target = objectOne.lock();
     const auto shape = objectTwo.lock();
     if (target && target->parent() && shape) {
         pointAt(*target, *shape);
     }
+}
+
+// Without a button the frame closes in on the text.
+void PreboosterTipDialog::createDialog() {
+    addDialogFrame(*_dialogContainer, _dWidth, _dHeight * 0.6);
 }
 
 void PreboosterTipDialog::pointAt(const DisplayObject& target, const DisplayObject& shape) {

@@ -21,6 +21,7 @@ public:
 
 protected:
     void build() override;
+    void createDialog() override;
     void createBlackBack() override;
     void removeBlackBack() override;
     void createButtons() override {}

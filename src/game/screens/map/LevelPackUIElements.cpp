@@ -23,6 +23,7 @@ namespace {
 constexpr double LEFT_MARGIN = 32;
 constexpr double CONNECT_ICON_X = 64;
 constexpr double ICON_Y_MARGIN = 300;
+constexpr double SYNC_VIEW_LIFT = 210; // Clear of the banner, also while it wobbles.
 
 } // namespace
 
@@ -39,7 +40,7 @@ void LevelPackUIElements::build() {
     createContent(_target.lock());
 
     _syncView = make<SyncView>();
-    addAt(*content, _syncView->content, {DESIGN_WIDTH / 2 - 85, safeBottom() - 125});
+    addAt(*content, _syncView->content, {DESIGN_WIDTH / 2 - 85, safeBottom() - SYNC_VIEW_LIFT});
     _syncView->removeEvent.addListener(this, [this] { freeViewObject(std::exchange(_syncView, nullptr)); });
 
     createIcons();
