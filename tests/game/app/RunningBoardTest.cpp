@@ -4,6 +4,7 @@
 #include "game/board/hud/LevelProgress.h"
 #include "game/chest/ChestEventSavableData.h"
 #include "game/screens/LevelScreen.h"
+#include "game/ui/Dialog.h"
 #include "support/GameTest.h"
 
 namespace pelmora {
@@ -64,6 +65,22 @@ TEST_F(RunningBoardTest, TheExitQuestionLeavesTheBoardAsItFoundIt) {
         EXPECT_EQ(loc()->isPaused, wasPaused);
         EXPECT_EQ(engine()->isRunning(), wasRunning);
     }
+}
+
+TEST_F(RunningBoardTest, APauseThatEndsBehindTheExitQuestionDoesNotLetTheLevelRun) {
+    loc()->pauseEvent.dispatch();
+    screen().dialogs().back()->close();
+    run(0.2);
+    host().pressKey("back");
+    run(1);
+    ASSERT_EQ(screen().getDialogCount(), 1);
+    EXPECT_TRUE(loc()->isPaused);
+    EXPECT_FALSE(engine()->isRunning());
+
+    host().pressKey("back");
+    run(1);
+    EXPECT_FALSE(loc()->isPaused);
+    EXPECT_TRUE(engine()->isRunning());
 }
 
 TEST_F(RunningBoardTest, LossesCountUntilAWinAndOnlyTheBestResultIsKept) {

@@ -14,6 +14,16 @@ void BoardPause::begin() {
     }
 }
 
+void BoardPause::hold() {
+    const auto board = _board.lock();
+    if (!board || board->isDisposed()) {
+        return;
+    }
+    _wasPaused = _wasPaused && board->isPaused;
+    _wasEngineRunning = _wasEngineRunning || board->engine->isRunning();
+    board->onSetPaused();
+}
+
 void BoardPause::end() {
     const auto board = std::exchange(_board, {}).lock();
     if (!board || board->isDisposed()) {

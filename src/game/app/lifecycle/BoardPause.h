@@ -12,6 +12,10 @@ class BoardPause {
 public:
     /// Does nothing while no board runs.
     void begin();
+
+    /// To be called every frame. A dialog that was closing when the interruption began resumes the board behind it;
+    /// that is put off until `end()`.
+    void hold();
     void end();
 
 private:

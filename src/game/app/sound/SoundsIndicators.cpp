@@ -32,6 +32,7 @@ void SoundsIndicators::replace(std::shared_ptr<TouchButton>& button, const char*
     if (!parent) {
         return;
     }
+    const auto pulse = std::ranges::find(_pulses, button, &LiveContent::displayObject);
     parent->removeChild(button);
     button = ButtonUtil::createButton("btn_violetBg", icon, Point{}, std::move(onTap));
     button->setPosition(adaptSize(corner) + Point{button->width(), button->height()} * 0.5);
@@ -39,8 +40,8 @@ void SoundsIndicators::replace(std::shared_ptr<TouchButton>& button, const char*
         button->setY(DeviceAdapt::adaptY(button->y(), toInt(Main::stageHeight)));
     }
     parent->addChild(button);
-    if (!_pulses.empty()) {
-        _pulses.push_back(make<LiveContent>(button));
+    if (pulse != _pulses.end()) {
+        std::exchange(*pulse, make<LiveContent>(button))->destroy();
     }
 }
 

@@ -12,6 +12,7 @@ public:
 
     /// Closes the question, once.
     void destroyDialog() override;
+    void step() override { _pause.hold(); }
 
 protected:
     void build() override;

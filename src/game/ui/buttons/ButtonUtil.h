@@ -10,8 +10,7 @@ class TwoDisplaysButton;
 
 /// Makes buttons from design pixels. `pos` is the top-left corner, and the caller adds the button to its parent:
 ///
-///     _panel->addChild(ButtonUtil::createGreenButton(getText(Language::BTN_OK), Point{300, 500}, {this,
-///     &Notice::onOk}));
+///     _panel->addChild(ButtonUtil::createGreenButton("OK", Point{300, 500}, {this, &Notice::onOk}));
 ///
 /// Where `pos` is a `Place`, `{}` leaves the button unplaced, with its pivot at its origin.
 namespace pelmora::ButtonUtil {

@@ -134,6 +134,7 @@ int DiamondGreenButton::getMiddleWidth() const {
 }
 
 void DiamondGreenButton::createInButtonContent() {
+    // Together with a price of two digits, the diamond lies in the middle of the shop's button.
     addFace("diamondIcon", {128, 4});
     addText(*this, _txt, {297, 42}, {.maxWidth = 200});
 }
