@@ -155,15 +155,18 @@ void DesktopHost::run() {
     drawIfChanged();
     auto last = SteadyClock::now();
     double owed = 0;
+    bool hasSlept = false;
     while (!_isClosed && !isExitRequested()) {
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
             handle(event);
         }
-        const double passed = Seconds(SteadyClock::now() - last).count();
-        last = SteadyClock::now();
-        owed = std::min(owed + (std::abs(passed - FRAME_TIME) < STEP_SNAP ? FRAME_TIME : passed),
-                        MAX_CATCH_UP_STEPS * FRAME_TIME);
-        if (owed < FRAME_TIME) {
+        const auto now = SteadyClock::now();
+        const double passed = Seconds(now - std::exchange(last, now)).count();
+        // A sleep is only the rest of a frame: counted as a whole one, it would make the game run fast.
+        const bool isOneRefresh = !hasSlept && std::abs(passed - FRAME_TIME) < STEP_SNAP;
+        owed = std::min(owed + (isOneRefresh ? FRAME_TIME : passed), MAX_CATCH_UP_STEPS * FRAME_TIME);
+        hasSlept = owed < FRAME_TIME;
+        if (hasSlept) {
             std::this_thread::sleep_for(Seconds(FRAME_TIME - owed));
             continue;
         }

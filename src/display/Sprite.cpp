@@ -27,6 +27,9 @@ void Sprite::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
         }
     }
     child->removeFromParent();
+    if (child->_parent != nullptr) {
+        return; // A handler of the removal has given it a new place already.
+    }
     child->_parent = this;
     _children.insert(_children.begin() + std::clamp(index, 0, numChildren()), child);
     tellAncestors(&Sprite::descendantAddedEvent, child.get());

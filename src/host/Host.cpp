@@ -50,10 +50,13 @@ void Host::turnWheel(Point position, double notches) {
 }
 
 void Host::setKey(const std::string& name, bool isDown) {
-    if (isDown && _standIns->takeKey(name)) {
-        return;
-    }
-    guarded([&] { (isDown ? _input.keyDownEvent : _input.keyUpEvent).dispatch(name); });
+    guarded([&] {
+        if (!isDown) {
+            _input.keyUpEvent.dispatch(name);
+        } else if (!_standIns->takeKey(name)) {
+            _input.keyDownEvent.dispatch(name);
+        }
+    });
 }
 
 void Host::type(const std::string& text) {

@@ -77,6 +77,16 @@ TEST_F(MovieTest, AHandlerThatThrowsDoesNotFreezeTheMovie) {
     EXPECT_EQ(ten->frame(), 6);
 }
 
+TEST_F(MovieTest, AHandlerThatThrowsOnTheLastStepOnlyDelaysTheCompletion) {
+    ten->playOnce();
+    onLabel("b", [] { throw std::runtime_error("oops"); });
+    EXPECT_FAILS_WITH(ten->advanceTime(0.4), "oops");
+    ten->advanceTime(TICK);
+    ten->advanceTime(TICK);
+    EXPECT_EQ(ten->frame(), 9);
+    EXPECT_THAT(events, ElementsAre("a", "b", "complete"));
+}
+
 TEST_F(MovieTest, AHandlerMayReleaseTheMovie) {
     globalClock().add(stage.addChild(ten));
     ten->playOnce();

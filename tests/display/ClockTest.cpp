@@ -42,6 +42,15 @@ TEST_F(ClockTest, RemovedTweensAndThoseOfAFreedTargetNeverComplete) {
     EXPECT_EQ(globalClock().size(), 0);
 }
 
+TEST_F(ClockTest, ATweenThatItsOwnCallbackRemovesGoesNoFurther) {
+    const auto other = make<Sprite>();
+    globalClock().tween(sprite, 0).x(1).onComplete(note('s')).onStart([&] { globalClock().removeTweens(sprite); });
+    globalClock().tween(other, 0).x(1).onComplete(note('u')).onUpdate([&] { globalClock().removeTweens(other); });
+    host.runFrames(2);
+    EXPECT_EQ(sprite->x(), 0);
+    EXPECT_EQ(order, "");
+}
+
 TEST_F(ClockTest, AClockMayBeChangedAndEvenFreedDuringItsOwnPass) {
     auto clock = make<AnimationClock>();
     globalClock().add(clock);

@@ -62,6 +62,16 @@ TEST_F(TreeTest, StageNoticesReachDescendantsOnceEvenWhenAHandlerRearrangesThem)
     EXPECT_THROW(second->addChild(branch), std::invalid_argument);
 }
 
+TEST_F(TreeTest, AChildThatAHandlerMovesElsewhereHasOneParent) {
+    const auto child = stage.addChild(make<Sprite>());
+    const auto wanted = make<Sprite>();
+    const auto shelter = make<Sprite>();
+    child->removedFromStageEvent.addListener([&] { shelter->addChild(child); });
+    wanted->addChild(child);
+    EXPECT_EQ(child->parent(), shelter.get());
+    EXPECT_EQ(wanted->numChildren(), 0);
+}
+
 TEST_F(TreeTest, TwoThousandSpritesFromOneAtlasAreOneDrawCall) {
     const auto atlas = newTexture();
     for (int i = 0; i < 2000; ++i) {

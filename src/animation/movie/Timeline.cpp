@@ -164,7 +164,16 @@ void Timeline::advancePlayhead(double dt) {
             newFrame = _stopFrame;
         }
     }
-    updateFrame(newFrame, dt);
+    try {
+        updateFrame(newFrame, dt);
+    } catch (...) {
+        // A label handler has failed on the last step. The next advance stops here again, and reports the end.
+        if (_state == State::Stopped && _frame == _stopFrame) {
+            _state = State::Playing;
+            _playTime = _frame / _frameRate;
+        }
+        throw;
+    }
 }
 
 void Timeline::updateFrame(int newFrame, double dt) {

@@ -120,8 +120,13 @@ void Tween::advanceTime(double seconds) {
     if (_passed <= TIME_TOLERANCE) {
         return;
     }
+    // Its own callbacks may remove it.
+    const auto isRemoved = [this, wasOnAClock = isOnAClock()] { return wasOnAClock && !isOnAClock(); };
     if (!_hasStarted) {
         start();
+    }
+    if (isRemoved()) {
+        return;
     }
     _isComplete = _passed + TIME_TOLERANCE >= _duration;
     const double progress = _isComplete ? 1 : eased(_ease, _passed / _duration);
@@ -131,7 +136,7 @@ void Tween::advanceTime(double seconds) {
     if (_onUpdate) {
         _onUpdate();
     }
-    if (_isComplete) {
+    if (_isComplete && !isRemoved()) {
         leaveClocks();
         if (_onComplete) {
             _onComplete();
