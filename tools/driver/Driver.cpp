@@ -186,7 +186,11 @@ void Driver::choose(Arguments& arguments) {
 }
 
 void Driver::key(Arguments& arguments) {
-    _host.pressKey(arguments.word());
+    const std::string name = arguments.word();
+    if (name.size() > 1 && name != "back" && name != "ctrl" && name != "enter" && name != "backspace") {
+        throw std::runtime_error("there is no key '" + name + "'");
+    }
+    _host.pressKey(name);
 }
 
 void Driver::type(Arguments& arguments) {
