@@ -51,6 +51,9 @@ void FrameOfScrollingMap(benchmark::State& state) {
     if (state.range(1) != 0) {
         const Graphics& graphics = *platform().graphics;
         surface.emplace(Window::Kind::Offscreen, SurfaceSize{graphics.surfaceWidth(), graphics.surfaceHeight()});
+        // The first picture uploads the textures.
+        display().paint();
+        benchmark::DoNotOptimize(surface->takePicture(display().drawList()));
     }
     for ([[maybe_unused]] const auto iteration : state) {
         const double position = window.scrollPosition();

@@ -6,6 +6,7 @@
 #include "game/dialogs/shop/DiamondItemData.h"
 #include "game/dialogs/shop/DiamondsDialog.h"
 #include "game/dialogs/shop/NoAdsDialog.h"
+#include "game/ui/Language.h"
 #include "services/OVMobileUtils.h"
 #include "standins/StandIns.h"
 #include "standins/TestStore.h"
@@ -75,6 +76,22 @@ TEST_F(ShopsTest, TheDiamondShopClosesOnlyAfterAPurchase) {
     play("tap " + price + "; wait 1; choose 1; wait 3");
     EXPECT_THAT(dialogs(), ElementsAre("OkButtonDialog"));
     EXPECT_EQ(appData().diamondCount, 30 + 55);
+}
+
+TEST_F(ShopsTest, TheVersionUnderReviewReachesEveryBundleWithoutACountdown) {
+    interceptor = [](const WebRequest& request) {
+        const auto body = fmt::format(R"({{"params": {{"config_android": {{"reviewVersion": {}}}}}}})", Main::VERSION);
+        return request.url.ends_with("/config") ? WebRouter::Fate{.answer = WebResponse{200, body}} : WebRouter::Fate{};
+    };
+    start();
+    open<DiamondsDialog>();
+    for (const auto& [key, saving] : {std::pair{Language::STARTER_PACK, "-70%"},
+                                      {Language::AWESOME_PACK, "-80%"},
+                                      {Language::ULTIMATE_PACK, "-90%"}}) {
+        press(getText(key));
+        EXPECT_THAT(texts(), AllOf(Contains(saving), Not(Contains(testing::StartsWith("00:")))));
+        closeTopDialog();
+    }
 }
 
 TEST_F(ShopsTest, PacksTakeOnlySensiblePricesFromTheStore) {
