@@ -2,6 +2,9 @@
 #include "game/app/BonusesBank.h"
 #include "game/board/GameModes.h"
 #include "game/chest/map/MainDialogChestEvent.h"
+#include "game/cloud/CloudManager.h"
+#include "game/cloud/FbManager.h"
+#include "game/screens/map/LevelPack.h"
 #include "support/ChestEventFixture.h"
 
 namespace pelmora {
@@ -140,6 +143,19 @@ TEST_F(ChestEventPlayTest, TheIconCountsDownShowsTheNameAndGoesWithItsDialog) {
     play("clock 64800; wait 1.1");
     EXPECT_THAT(dialogs(), IsEmpty());
     EXPECT_THAT(texts(), Not(Contains("Treasure")));
+}
+
+TEST_F(ChestEventPlayTest, TheDialogGoesWithTheIconAlsoAfterACloudMerge) {
+    configure(60);
+    openEvent();
+    app().fbManager->facebookConnectedEvent.dispatch();
+    app().fbManager->profilePictureLoadedEvent.dispatch();
+    const auto overlay = dynamic_cast<LevelPack&>(screen()).uiElements;
+    cloudManager().scoresUpdatedEvent.dispatch();
+    ASSERT_NE(dynamic_cast<LevelPack&>(screen()).uiElements, overlay);
+
+    play("clock 36000; wait 1.1");
+    EXPECT_THAT(dialogs(), Not(Contains(MAIN_DIALOG)));
 }
 
 TEST_F(ChestEventPlayTest, TheIconNeedsItsHoursAndItsLevel) {

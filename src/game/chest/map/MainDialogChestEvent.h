@@ -19,6 +19,9 @@ public:
     /// False while a chest opens, once a level has been started, and while the dialog closes.
     [[nodiscard]] bool isUIUnlocked() const { return _isAllEnabled; }
 
+    /// Leaves when the map's present overlay takes the event's icon down.
+    void listenToMap();
+
     void destroy() override;
 
 protected:
@@ -34,7 +37,6 @@ private:
     void createBlocks();
     void createDescription();
     void placeAboveBanner();
-    void listenToMap();
 
     void refresh();
     void onCountdownExpired();

@@ -7,6 +7,7 @@
 #include "game/board/GameModes.h"
 #include "game/chest/ChestEventSavableData.h"
 #include "game/chest/SpecialEventsManager.h"
+#include "game/chest/map/MainDialogChestEvent.h"
 #include "game/cloud/CloudManager.h"
 #include "game/cloud/FbManager.h"
 #include "game/cloud/FbProfilePicture.h"
@@ -78,6 +79,9 @@ void LevelPack::rebuild() {
     uiElements->destroy();
     createElements();
     drawFriends();
+    if (const auto eventDialog = getDialog<MainDialogChestEvent>()) {
+        eventDialog->listenToMap();
+    }
     if (_blackBack) {
         content->addChild(_blackBack);
     }
