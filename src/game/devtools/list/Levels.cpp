@@ -74,7 +74,7 @@ void Levels::createButtons(int pageCount) {
     const auto home = ButtonUtil::createButton("menuSign", {}, {}, [] { app().changeScreen<LevelPack>(); });
     home->setScale(0.7);
     addLiveContent(addCentered(*content, home, {60, usableBottom() - PAGE_BUTTON_SIDE / 2}));
-    createPageButtons(std::min(pageCount, MAX_PAGE_BUTTONS));
+    fitCellsAbove(createPageButtons(std::min(pageCount, MAX_PAGE_BUTTONS)));
 
     _privatePanel = make<PrivateLevelPanel>(Point{800, 0});
     content->addChild(_privatePanel->content);
@@ -96,7 +96,7 @@ std::shared_ptr<TouchButton> Levels::createArrow(int direction) {
     return arrow;
 }
 
-void Levels::createPageButtons(int count) {
+double Levels::createPageButtons(int count) {
     // The lowest row of the stage is the home button's.
     const int rowCount = std::max(divideUp(count, PAGE_BUTTONS_PER_ROW), 2);
     const double top = usableBottom() - (rowCount + 1) * PAGE_BUTTON_SIDE;
@@ -105,6 +105,14 @@ void Levels::createPageButtons(int count) {
         addAt(*content, make<LevelsTextButton>(std::to_string(index + 1), ButtonHandler{this, &Levels::showPage}),
               {column * PAGE_BUTTON_SIDE, top + row * PAGE_BUTTON_SIDE});
     }
+    return top;
+}
+
+void Levels::fitCellsAbove(double bottom) {
+    constexpr double FULL_HEIGHT = MARGIN_Y - HEADER_HEIGHT + ROW_COUNT * ITEM_SIZE_Y;
+    const double scale = std::min(1.0, (bottom - HEADER_HEIGHT) / FULL_HEIGHT);
+    _cellLayer->setScale(scale);
+    _cellLayer->setPosition(adaptSize(Point{DESIGN_WIDTH / 2, HEADER_HEIGHT}) * (1 - scale));
 }
 
 void Levels::createCells() {

@@ -33,7 +33,10 @@ private:
 
     void createButtons(int pageCount);
     std::shared_ptr<TouchButton> createArrow(int direction);
-    void createPageButtons(int count);
+    /// Gives the top of their block, in design pixels.
+    double createPageButtons(int count);
+    /// On a short screen the last row would lie under the page buttons and the banner.
+    void fitCellsAbove(double bottom);
     void createCells();
     void destroyCells();
 
