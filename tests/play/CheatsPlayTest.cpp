@@ -1,6 +1,8 @@
+#include "driver/Scene.h"
 #include "game/board/GameLocation.h"
 #include "game/board/hud/LevelProgress.h"
 #include "game/chest/ChestEventSavableData.h"
+#include "game/devtools/cheats/CheatGrid.h"
 #include "game/devtools/cheats/Cheats.h"
 #include "support/DevToolsTest.h"
 
@@ -18,6 +20,7 @@ struct Tour {
     const char* place;
     const char* page;
     std::size_t buttonCount;
+    std::size_t previewButtonCount; ///< Of all the dialogs that they open.
 };
 
 class CheatTourTest : public DevToolsTest, public testing::WithParamInterface<Tour> {
@@ -39,6 +42,41 @@ protected:
         }
     }
 
+    /// Presses each button of the dialog that a cheat has just opened, if it has opened one. Tells how many.
+    std::size_t tryPreview(const std::string& label) {
+        const std::size_t count = uncoverPreview().size();
+        for (std::size_t index = 0; index < count; ++index) {
+            openPage();
+            play("tap " + label + "; wait 2");
+            // Some previews are drawn by lot.
+            if (const auto shown = uncoverPreview(); index < shown.size()) {
+                SCOPED_TRACE(testing::PrintToString(shown[index].labels));
+                host().tap(*shown[index].place);
+                run(1);
+                answerSheets();
+                run(2);
+                EXPECT_THAT(takeProblems(), testing::IsEmpty());
+            }
+        }
+        return count;
+    }
+
+    /// Puts the menu and the cheat page away, and gives the buttons in reach if a dialog remains.
+    std::vector<Scene::Button> uncoverPreview() {
+        if (isMenuOpen()) {
+            play("key ctrl");
+        }
+        if (const auto page = screen().getDialog<CheatsDialog>()) {
+            page->close();
+            run(1);
+        }
+        std::vector<Scene::Button> shown = Scene::look().buttons;
+        std::erase_if(shown, [](const Scene::Button& button) {
+            return !button.place || screen().getDialogCount() == 0 || std::ranges::count(button.labels, "cheats") > 0;
+        });
+        return shown;
+    }
+
     static bool isMenuOpen() { return app().cheats->content->numChildren() > 1; }
 };
 
@@ -50,6 +88,7 @@ TEST_P(CheatTourTest, EveryButtonCanBePressed) {
     std::erase_if(labels, [](const std::string& label) { return label == "blackBack" || label == "cheats"; });
     EXPECT_GE(labels.size(), GetParam().buttonCount);
 
+    std::size_t previewButtonCount = 0;
     for (const std::string& label : labels) {
         SCOPED_TRACE(label);
         // Two labels tell a state that other buttons change.
@@ -60,17 +99,23 @@ TEST_P(CheatTourTest, EveryButtonCanBePressed) {
         const bool throwsOnPurpose = label == "dummy Error1" || label == "rand Error";
         EXPECT_THAT(takeProblems(), testing::AllOf(testing::SizeIs(throwsOnPurpose ? 1 : 0),
                                                    testing::Each(testing::HasSubstr("test Error"))));
+        previewButtonCount += tryPreview(label);
         openPage();
     }
+    EXPECT_GE(previewButtonCount, GetParam().previewButtonCount);
 }
 
+constexpr const char* PLAY_TEST =
+    R"(level 28; set personId "Alder"; settle; key ctrl; tap new level; key ctrl; settle; tap Play; settle)";
+
 INSTANTIATE_TEST_SUITE_P(Cheats, CheatTourTest,
-                         testing::Values(Tour{"MenuOnMap", "map", "wait 0", 39},
-                                         Tour{"MenuInLevel", "level 28", "wait 0", 39},
-                                         Tour{"DialogsOnMap", "map", "tap OtherDialogs; wait 1", 24},
-                                         Tour{"DialogsInLevel", "level 28", "tap OtherDialogs; wait 1", 24},
-                                         Tour{"EventOnMap", "map", "tap event; wait 1", 16},
-                                         Tour{"EventInLevel", "level 28", "tap event; wait 1", 16}),
+                         testing::Values(Tour{"MenuOnMap", "map", "wait 0", 39, 30},
+                                         Tour{"MenuInLevel", "level 28", "wait 0", 39, 30},
+                                         Tour{"MenuInPlayTest", PLAY_TEST, "wait 0", 40, 30},
+                                         Tour{"DialogsOnMap", "map", "tap OtherDialogs; wait 1", 24, 30},
+                                         Tour{"DialogsInLevel", "level 28", "tap OtherDialogs; wait 1", 24, 30},
+                                         Tour{"EventOnMap", "map", "tap event; wait 1", 16, 12},
+                                         Tour{"EventInLevel", "level 28", "tap event; wait 1", 16, 12}),
                          [](const auto& tour) { return tour.param.name; });
 
 using CheatsPlayTest = DevToolsTest;
