@@ -2,6 +2,7 @@
 
 #include "platform/native/Device.h"
 #include "services/core/Services.h"
+#include "services/store/Deliveries.h"
 #include "services/store/InAppStore.h"
 
 namespace pelmora {
@@ -16,6 +17,14 @@ void OVPurchases::setIAPHandlers(ProductHandler purchased, ProductHandler failed
 
 void OVPurchases::initIAPStore(ProductHandler purchased, ProductHandler failed, ProductHandler cancelled) {
     setIAPHandlers(std::move(purchased), std::move(failed), std::move(cancelled));
+}
+
+void OVPurchases::keepPending(const std::string& productId) {
+    services().inAppStore().deliveries().hold(productId);
+}
+
+void OVPurchases::confirmCredited() {
+    services().inAppStore().deliveries().releaseHeld();
 }
 
 void OVPurchases::loadProductDetails(Callback onLoaded, Callback onFailed, bool forceReload) {

@@ -24,6 +24,11 @@ public:
     static void setIAPHandlers(ProductHandler purchased, ProductHandler failed = {}, ProductHandler cancelled = {});
     static void initIAPStore(ProductHandler purchased, ProductHandler failed = {}, ProductHandler cancelled = {});
 
+    /// For the purchase handler, when it could not save its credit: the next run gets the purchase again, unless
+    /// `confirmCredited` comes first.
+    static void keepPending(const std::string& productId);
+    static void confirmCredited();
+
     static void loadProductDetails(Callback onLoaded = {}, Callback onFailed = {}, bool forceReload = false);
     static void purchaseProduct(const std::string& productId, const std::string& additionalParameters = "");
     static void restorePurchases();

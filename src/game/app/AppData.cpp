@@ -9,6 +9,7 @@
 #include "game/ui/Language.h"
 #include "platform/Platform.h"
 #include "platform/Storage.h"
+#include "services/OVPurchases.h"
 
 #include <fmt/format.h>
 
@@ -154,8 +155,11 @@ void AppData::flush(int place) {
 }
 
 bool AppData::tryFlush() {
-    notFlushed = !_sharedObject.flush();
-    return !notFlushed;
+    const bool isSaved = _sharedObject.flush();
+    if (std::exchange(notFlushed, !isSaved) && isSaved) {
+        OVPurchases::confirmCredited();
+    }
+    return isSaved;
 }
 
 void AppData::store(const char* key, Value value, int place) {

@@ -51,6 +51,23 @@ bool Deliveries::wasDelivered(const StorePurchase& purchase) const {
     return std::ranges::count(_store.list(saved::DELIVERED_TRANSACTIONS), Value(purchase.transactionId)) > 0;
 }
 
+void Deliveries::hold(const std::string& productId) {
+    // Whoever hands over saves the store afterwards.
+    Value::List kept = _store.list(saved::PENDING_PURCHASES);
+    kept.emplace(kept.begin(), productId);
+    _store.set(saved::PENDING_PURCHASES, std::move(kept));
+    ++_heldCount;
+}
+
+void Deliveries::releaseHeld() {
+    if (const int count = std::exchange(_heldCount, 0); count > 0) {
+        const Value::List kept = _store.list(saved::PENDING_PURCHASES);
+        _store.set(saved::PENDING_PURCHASES,
+                   Value::List(std::ranges::next(kept.begin(), count, kept.end()), kept.end()));
+        _store.saveData();
+    }
+}
+
 bool Deliveries::canHandOver() const {
     return _handler && display().isInForeground();
 }
@@ -62,7 +79,7 @@ void Deliveries::handOver(const std::string& productId) const {
 }
 
 void Deliveries::handOverKept() {
-    while (canHandOver() && !_store.list(saved::PENDING_PURCHASES).empty()) {
+    while (canHandOver() && std::ssize(_store.list(saved::PENDING_PURCHASES)) > _heldCount) {
         Value::List kept = _store.list(saved::PENDING_PURCHASES);
         const auto productId = kept.back().asText();
         kept.pop_back();

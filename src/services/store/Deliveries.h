@@ -19,6 +19,10 @@ public:
     void deliver(const StorePurchase& purchase);
     [[nodiscard]] bool wasDelivered(const StorePurchase& purchase) const;
 
+    /// Leaves a purchase that is being handed over pending for the next run, unless `releaseHeld` comes first.
+    void hold(const std::string& productId);
+    void releaseHeld();
+
 protected:
     void build() override;
 
@@ -30,6 +34,7 @@ private:
 
     ServicesStore& _store;
     OVPurchases::ProductHandler _handler;
+    int _heldCount = 0; ///< The first so many pending purchases have been handed over in this run.
 };
 
 } // namespace pelmora

@@ -36,6 +36,8 @@ public:
     [[nodiscard]] const OVPurchases::Prices* prices() const { return _catalog ? &_catalog->prices : nullptr; }
     [[nodiscard]] const OVPurchases::PriceTexts* priceTexts() const { return _catalog ? &_catalog->texts : nullptr; }
 
+    [[nodiscard]] Deliveries& deliveries() const { return *_deliveries; }
+
 protected:
     void build() override;
 

@@ -33,6 +33,29 @@ TEST_F(ServicesInGameTest, TheDiamondsAreThereOnceWhereverAPurchaseIsCutShort) {
     }
 }
 
+TEST_F(ServicesInGameTest, APurchaseThatCouldNotBeSavedIsCreditedOnceAllTheSame) {
+    boot();
+    for (const bool recoversInTime : {false, true}) {
+        appData().write();
+        const int before = savedDiamonds();
+        interceptor = [](const WebRequest&) { return WebRouter::Fate{.answer = WebResponse{500, ""}}; };
+        saveStore().failsToFlush = true;
+        buyTwentyDiamonds();
+        run(1);
+        host().goToBackground();
+        host().comeToForeground();
+        run(1);
+        EXPECT_EQ(appData().diamondCount, before + 20);
+
+        saveStore().failsToFlush = false;
+        if (recoversInTime) {
+            appData().write();
+        }
+        restart();
+        EXPECT_EQ(savedDiamonds(), before + 20) << "recovers in time: " << recoversInTime;
+    }
+}
+
 TEST_F(ServicesInGameTest, AFailedValidationCreditsNothing) {
     boot();
     appData().write();

@@ -16,6 +16,7 @@
 #include "game/dialogs/shop/PushSalesDiamondItemData.h"
 #include "game/screens/Screen.h"
 #include "game/screens/map/PushSalesIcon.h"
+#include "services/OVPurchases.h"
 
 namespace pelmora {
 
@@ -69,6 +70,9 @@ void SuccessPurchaseResolver::itemPurchased(const std::string& productId) {
     }
     const int diamonds = pack != nullptr ? pack->count : bundle->diamondCount;
     credit(diamonds, bundle);
+    if (appData().notFlushed) {
+        OVPurchases::keepPending(productId);
+    }
     if (!appData().wasAnyPurchase) {
         removeAds();
     }
