@@ -26,8 +26,9 @@ constexpr Point BOTTOM_BAR{38, -216};
 constexpr double BAR_X = BOTTOM_BAR.x;
 constexpr std::array COORDINATES{846.0, 1062.0, 1276.0};
 constexpr Point SCORE_BAR = BOTTOM_BAR + Point{330, 76};
-constexpr Point LEVEL_LABEL = BOTTOM_BAR + Point{172, 44};
-constexpr Point LEVEL_NUMBER = BOTTOM_BAR + Point{172, 118};
+// The number's line must end inside the bar: the banner or the screen's edge follows at once.
+constexpr Point LEVEL_LABEL = BOTTOM_BAR + Point{172, 34};
+constexpr Point LEVEL_NUMBER = BOTTOM_BAR + Point{172, 92};
 constexpr Point EVENT_CAT{298, -312};
 constexpr Point PAUSE_MARGIN{128, 4};
 constexpr double FILLER_OVERLAP = 8;
