@@ -170,7 +170,7 @@ void CloudServer::enrolTestFriends() {
             const Value owner = CloudStore::pointerTo("Player", player["objectId"].asText().value());
             const int usualScore = person["usualScore"].asInt().value();
             for (int num = 0; num < person["maxDoneLevel"].asInt().value(); ++num) {
-                const int luck = (num * 37 + usualScore) % 211 * 10;
+                const int luck = (num * 37 + usualScore) % 61 * 10;
                 _store.create("LevelData", {{"playerId", owner}, {"num", num}, {"score", usualScore + luck}});
             }
         }

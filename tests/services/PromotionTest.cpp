@@ -58,7 +58,12 @@ TEST_F(Promotion, UnsafeOrUnpairedNamesReachNoFileOrAddress) {
 
 TEST_F(Promotion, AnInterstitialStandsInForAnAdAndCountsTheGameShown) {
     promoteTwoGames();
+    requests.clear();
     OVMobileUtils::getPromoImage();
+    EXPECT_THAT(requests, IsEmpty()) << "nothing is counted before the privacy policy is accepted";
+
+    OVMobileUtils::showPPAccept();
+    choose(1);
     OVMobileUtils::showNativeBannerAd(OVMobileUtils::BANNERAD_BOTTOM_RECT());
     standIns().ads().faults.hasNoInterstitial = true;
     pass(HOUR);

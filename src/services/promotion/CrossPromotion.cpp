@@ -5,6 +5,7 @@
 #include "platform/Settings.h"
 #include "platform/Web.h"
 #include "platform/native/Links.h"
+#include "services/OVMobileUtils.h"
 #include "services/ServicesConfig.h"
 #include "services/ads/BannerAd.h"
 #include "services/core/DeviceFacts.h"
@@ -156,7 +157,9 @@ void CrossPromotion::showAppInStore(const std::string& storeId) const {
 }
 
 void CrossPromotion::countImpression(const Game& game) const {
-    platform().web->send({.url = linkTo(platform().settings->attributionImpressionUrl, game.storeId)}, {});
+    if (OVMobileUtils::isPPAccepted()) {
+        platform().web->send({.url = linkTo(platform().settings->attributionImpressionUrl, game.storeId)}, {});
+    }
 }
 
 std::string CrossPromotion::linkTo(const std::string& host, const std::string& storeId) const {
