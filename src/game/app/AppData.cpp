@@ -2,6 +2,7 @@
 
 #include "game/app/GamePlayConfig.h"
 #include "game/app/Main.h"
+#include "game/app/Stars.h"
 #include "game/app/save/SavedFields.h"
 #include "game/chest/ChestEventSavableData.h"
 #include "game/cloud/ParseDB.h"
@@ -22,9 +23,6 @@ constexpr const char* CHEST_KEY = "xmasGiftEventData";
 // The numbers by which a report names the place whose flush failed.
 constexpr int MAIN_PLACE = 1;
 constexpr int RETRY_PLACE = 7;
-
-constexpr double TWO_STARS_SHARE = 0.7;
-constexpr double ONE_STAR_SHARE = 0.4;
 
 /// A key that is read and written on its own, not through a field.
 struct OwnKey {
@@ -62,16 +60,6 @@ const LevelData& findLevel(const std::vector<LevelData>& levels, int LevelData::
     }
     const auto found = std::ranges::find(levels, value, field);
     return found == levels.end() ? levels.front() : *found;
-}
-
-int starsFor(int score, int threeStarScore) {
-    if (score >= threeStarScore) {
-        return 3;
-    }
-    if (score > TWO_STARS_SHARE * threeStarScore) {
-        return 2;
-    }
-    return score > ONE_STAR_SHARE * threeStarScore ? 1 : 0;
 }
 
 } // namespace
