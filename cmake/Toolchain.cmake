@@ -9,6 +9,9 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-vir
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 reports overlapping copies inside std::string's own operator+ where there are none.
     add_compile_options(-Wno-restrict)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Only the fuzzers are built with it, and its warnings are not the project's measure.
+    add_compile_options(-w "SHELL:-include ${CMAKE_CURRENT_LIST_DIR}/Clang16.h")
 endif()
 
 if(PELMORA_SANITIZE)

@@ -1,4 +1,4 @@
-# The Debian 12 packages that the project needs. Sourced by ./play, ./check and server/start.
+# The Debian 12 packages that the project needs. Sourced by ./play, ./check, scripts/fuzz and server/start.
 
 PLAY_PACKAGES=(
     g++ cmake ninja-build pkg-config ccache mold
@@ -12,6 +12,8 @@ CHECK_PACKAGES=(
     "${PLAY_PACKAGES[@]}"
     git clang-format libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev python3 vorbis-tools
 )
+
+FUZZ_PACKAGES=("${PLAY_PACKAGES[@]}" clang-16 libclang-rt-16-dev llvm-16)
 
 SERVER_PACKAGES=(postgresql)
 
