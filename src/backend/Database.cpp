@@ -80,6 +80,11 @@ void Database::open() {
             return;
         }
         trace(fmt::format("{} cannot be written: {}", path, sqlite3_errstr(status)));
+        // After a sudden end the latest changes are in the log, which cannot be read either. An older or empty cloud
+        // in its place would confirm diamonds that the real one later takes back.
+        if (std::error_code noLog; fs::file_size(path + "-wal", noLog) > 0 && !noLog) {
+            throw std::runtime_error(sqlite3_errstr(status));
+        }
         const std::string frozen = "file:" + replaceAll(percentEncode(path), "%2F", "/") + "?immutable=1";
         if (tryOpen(frozen, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, PROBE) == SQLITE_OK &&
             run(PROBE).at(0).at(0) != "0") {

@@ -13,7 +13,8 @@ namespace pelmora {
 /// The SQLite database of the embedded servers, opened on first use. Every failure is a `std::runtime_error`.
 ///
 /// A damaged file is set aside, one that cannot be written is still read, and one that cannot be made is replaced by
-/// memory: none of these is a reason not to play.
+/// memory: none of these is a reason not to play. One that can be read only in part fails until it can be written
+/// again.
 class Database {
 public:
     using Rows = std::vector<std::vector<std::string>>;
