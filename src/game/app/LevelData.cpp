@@ -12,15 +12,22 @@ namespace {
 
 constexpr int HOLE = 0;
 
+/// Beyond any level's needs, and small enough for the game to add such numbers up.
+constexpr int LARGEST_NUMBER = 100'000'000;
+
+int bounded(int number) {
+    return std::clamp(number, -LARGEST_NUMBER, LARGEST_NUMBER);
+}
+
 int wholeNumber(const pugi::xml_node& element, const char* attribute) {
-    return parseInt(element.attribute(attribute).value());
+    return bounded(parseInt(element.attribute(attribute).value()));
 }
 
 std::vector<int> wholeNumbers(std::string_view list) {
     std::vector<int> numbers;
     if (!trim(list).empty()) {
         for (const std::string& entry : split(list, ",")) {
-            numbers.push_back(parseInt(entry));
+            numbers.push_back(bounded(parseInt(entry)));
         }
     }
     return numbers;
@@ -38,7 +45,7 @@ LevelData parseLevel(const pugi::xml_node& element) {
     level.num = wholeNumber(element, "num");
     level.version = wholeNumber(element, "version");
     level.colorCount = wholeNumber(element, "colorCount");
-    level.time = toInt(GamePlayConfig::TO_SEC * parseReal(element.attribute("time").value()).value_or(0));
+    level.time = bounded(toInt(GamePlayConfig::TO_SEC * parseReal(element.attribute("time").value()).value_or(0)));
     level.moves = wholeNumber(element, "moves");
     level.dropDown = wholeNumber(element, "dropDown");
     level.score = wholeNumber(element, "score");

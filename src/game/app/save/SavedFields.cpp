@@ -42,7 +42,11 @@ bool take(std::optional<Field> value, Field& field) {
 }
 
 bool decode(const Value& value, int& field) {
-    return take(value.asInt(), field);
+    // The game adds to its counts, so none may stand at the limit of an int.
+    constexpr int LARGEST_COUNT = 1'000'000'000;
+    const auto number = value.asInt();
+    field = number ? std::clamp(*number, -LARGEST_COUNT, LARGEST_COUNT) : field;
+    return number.has_value();
 }
 
 bool decode(const Value& value, bool& field) {

@@ -32,8 +32,10 @@ void report(const std::string& message) {
 
 void LevelCreator::createLevel() {
     const LevelData& level = currentLevelRecord();
-    _board.colorCount = level.colorCount == 0 ? GamePlayConfig::COLOR_COUNT : level.colorCount;
+    const bool isCountUsable = level.colorCount >= 1 && level.colorCount <= GamePlayConfig::COLOR_COUNT;
+    _board.colorCount = isCountUsable ? level.colorCount : GamePlayConfig::COLOR_COUNT;
     _board.colorItems = level.colorItems.value_or(std::vector<int>());
+    std::erase_if(_board.colorItems, std::not_fn(&TilesInfo::isColor));
     createManagers();
 
     BoardPlan plan = planOf(level.tileMatrix);
