@@ -78,7 +78,6 @@ TEST_F(AppDataTest, EveryChangeSurvivesARestart) {
     appData().setMusMuted(true);
 
     relaunch();
-    --appData().offlineSessionsCount; // The start has counted itself.
     for (const SavedField& field : savedFields()) {
         EXPECT_EQ(field.get(appData()), expected[field.key]) << field.key;
     }
