@@ -17,10 +17,12 @@ struct Budget {
     int longest;
     int ample;
     int bonusPerUnit;
+    /// What the bot gains under the real limit, since it spends the boosters that it has kept when the end is near.
+    int finalSpurt;
 };
 
-constexpr Budget MOVES{1, 14, 36, 50, GamePlayConfig::ONE_MOVE_SCORE};
-constexpr Budget SECONDS{QUARTER_MINUTE, 60, 150, 210, GamePlayConfig::ONE_SECOND_SCORE};
+constexpr Budget MOVES{1, 14, 36, 50, GamePlayConfig::ONE_MOVE_SCORE, 1};
+constexpr Budget SECONDS{QUARTER_MINUTE, 60, 150, 210, GamePlayConfig::ONE_SECOND_SCORE, 0};
 
 struct CurvePoint {
     int num;
@@ -118,7 +120,7 @@ Tuning tuningFrom(std::span<const PlayResult> plays, bool isTimed, double winRat
         }
     }
     const double threeStars = std::min(quantile(scores, BELOW_THREE_STARS), MOST_ABOVE_POOREST * quantile(scores, 0));
-    return {.limit = limit,
+    return {.limit = limit - budget.finalSpurt,
             .score = SCORE_STEP * static_cast<int>(threeStars / GamePlayConfig::THREE_STAR_INDEX_VAL / SCORE_STEP),
             .isPleasant = limit >= budget.shortest && limit <= budget.longest &&
                           quantile(needs, 0.8) <= MOST_LUCK * quantile(needs, 0.2)};
