@@ -100,7 +100,7 @@ std::vector<std::string> checkLevels(const LevelsOptions& options) {
 std::vector<std::string> measureLevels(const LevelsOptions& options) {
     const std::vector<LevelData> chosen = chosenOf(parseLevels(readText(options.file)), options);
     const auto rows = Workers(options.processes).map("measured", chosen.size(), [&](LevelRunner& runner, auto k) {
-        return measure(runner, chosen[k], playsOr(options, MEASURING_PLAYS));
+        return measure(runner, chosen[k], playsOr(options, MEASURING_PLAYS), options.seed);
     });
     Measurements table = parseMeasurements(std::filesystem::exists(options.table) ? readText(options.table) : "");
     std::vector<std::string> faults;

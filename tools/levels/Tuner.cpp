@@ -44,10 +44,10 @@ constexpr double BELOW_THREE_STARS = 0.6;
 constexpr double MOST_ABOVE_POOREST = 1.6;
 constexpr int SCORE_STEP = 50;
 
-enum class Purpose { Tuning, Measuring };
+constexpr std::uint64_t TUNING_SERIES = 0;
 
-std::uint64_t seedOf(Purpose purpose, int num, int play) {
-    return static_cast<std::uint64_t>(purpose) << 48U | static_cast<std::uint64_t>(num) << 24U | play;
+std::uint64_t seedOf(std::uint64_t series, int num, int play) {
+    return series << 48U | static_cast<std::uint64_t>(num) << 24U | play;
 }
 
 bool isStuck(const PlayResult& play) {
@@ -133,7 +133,7 @@ Tuning tune(LevelRunner& runner, LevelData level, int playCount, bool isDraft) {
 
     std::vector<PlayResult> plays;
     for (int play = 0; play < playCount; ++play) {
-        plays.push_back(runner.play(level, seedOf(Purpose::Tuning, level.num, play)));
+        plays.push_back(runner.play(level, seedOf(TUNING_SERIES, level.num, play)));
         if (isDraft && play < PILOT_PLAYS && !plays.back().won()) {
             return {};
         }
@@ -147,11 +147,11 @@ Tuning tune(LevelRunner& runner, LevelData level, int playCount, bool isDraft) {
     return tuningFrom(plays, isTimed, targetWinRate(level.num));
 }
 
-Measurement measure(LevelRunner& runner, const LevelData& level, int playCount) {
+Measurement measure(LevelRunner& runner, const LevelData& level, int playCount, std::uint64_t series) {
     Measurement result{.num = level.num, .plays = playCount};
     const auto threeStars = static_cast<int>(level.score * GamePlayConfig::THREE_STAR_INDEX_VAL);
     for (int index = 0; index < playCount; ++index) {
-        const PlayResult play = runner.play(level, seedOf(Purpose::Measuring, level.num, index));
+        const PlayResult play = runner.play(level, seedOf(series, level.num, index));
         result.stuck += isStuck(play) ? 1 : 0;
         if (play.won()) {
             const int stars = starsFor(play.score + play.endBonus, threeStars);

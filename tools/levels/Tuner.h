@@ -40,7 +40,7 @@ struct Measurement {
     [[nodiscard]] bool isSound() const { return wins >= 2 && starlessWins == 0 && stuck == 0; }
 };
 
-/// Its seeds are never those of `tune`.
-Measurement measure(LevelRunner& runner, const LevelData& level, int playCount);
+/// Each series, from 1, has seeds of its own, which are never those of `tune`.
+Measurement measure(LevelRunner& runner, const LevelData& level, int playCount, std::uint64_t series);
 
 } // namespace pelmora

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     command("check", "Check the whole file against the rules", checkLevels);
 
     generate->add_option("--seed", options.seed, "The same seed gives the same levels");
+    measure->add_option("--seed", options.seed, "Another seed gives other plays")->check(CLI::Range(1, 65535));
     measure->add_option("--table", options.table, "The measured table");
     measure->add_option("--chart", options.chart, "Its chart");
     sheet->add_option("-o,--output", options.sheet, "The SVG file");
