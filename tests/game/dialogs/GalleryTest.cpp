@@ -1,5 +1,12 @@
 #include "DialogsTest.h"
+#include "base/Text.h"
 #include "game/app/AppLayers.h"
+#include "game/chest/level/ChestEventDefeatDialog.h"
+#include "game/chest/level/EventCompleteDialog.h"
+#include "game/chest/level/ExitDialogs.h"
+#include "game/chest/map/InfoDialogs.h"
+#include "game/chest/map/MainDialogChestEvent.h"
+#include "game/chest/map/WelcomeDialogChestEvent.h"
 #include "game/dialogs/friends/BeatenDialog.h"
 #include "game/dialogs/friends/FacebookDialog.h"
 #include "game/dialogs/friends/InviteRewardDialog.h"
@@ -27,6 +34,9 @@
 #include "game/dialogs/shop/DiamondsDialog.h"
 #include "game/dialogs/shop/NoAdsDialog.h"
 #include "game/dialogs/shop/PreboosterShopDialog.h"
+#include "game/screens/map/LevelPack.h"
+#include "game/ui/Language.h"
+#include "game/ui/dialogs/OkButtonDialog.h"
 
 #include <fmt/format.h>
 
@@ -39,26 +49,41 @@ namespace {
 struct Device {
     int width;
     int height;
-    const char* language;
+    std::string language;
 };
 
-/// To look at the dialogs, name a folder in PELMORA_GALLERY: it receives a picture of each.
+/// PELMORA_GALLERY_DEVICE, such as "540x960 fr", stands in for the usual three.
+std::vector<Device> devices() {
+    if (const char* chosen = std::getenv("PELMORA_GALLERY_DEVICE")) {
+        const auto words = split(replaceAll(chosen, "x", " "), " ");
+        return {{parseInt(words.at(0)), parseInt(words.at(1)), words.at(2)}};
+    }
+    return {{540, 960, "en"}, {1536, 2732, "de"}, {1536, 2048, "uk"}};
+}
+
+/// A folder named in PELMORA_GALLERY receives a picture of each dialog; scripts/contact-sheets does that.
 class GalleryTest : public DialogsTest, public testing::WithParamInterface<Device> {
 protected:
     template <class DialogType, class... Args>
     void show(Args&&... args) {
+        const auto layerCount = [] { return appLayers().dialog->numChildren() + appLayers().diamond->numChildren(); };
+        const int before = layerCount();
         std::weak_ptr<Dialog> dialog = screen().openDialog<DialogType>(std::forward<Args>(args)...);
         run(std::is_same_v<DialogType, SmartDailyBonusDialog> ? 2.5 : 1.6);
         const std::string name = fmt::format("{}-{}-{:02}-{}", width, language, ++_count, dialogs().at(0));
         if (const char* folder = std::getenv("PELMORA_GALLERY")) {
             _photographer->run("shot " + (std::filesystem::path(folder) / (name + ".png")).string());
         }
+        closeAll();
+        run(0.1);
+        EXPECT_TRUE(dialog.expired()) << name;
+        EXPECT_EQ(layerCount(), before) << name;
+    }
+
+    static void closeAll() {
         for (const auto& open : std::vector(screen().dialogs())) {
             open->removeEvent.dispatch();
         }
-        run(0.1);
-        EXPECT_TRUE(dialog.expired()) << name;
-        EXPECT_EQ(appLayers().dialog->numChildren() + appLayers().diamond->numChildren(), 0) << name;
     }
 
     std::optional<Driver> _photographer; ///< One for all pictures, since each driver has a drawing context of its own.
@@ -116,10 +141,29 @@ TEST_P(GalleryTest, EveryDialogFindsItsPicturesAndTextsAndLeavesNothingBehind) {
         loc()->levelProgress->starCount = stars;
         show<CompleteDialog>();
     }
+    show<OkButtonDialog>(getText(Language::contact_support_cancel_title),
+                         getText(Language::TRANSACTION_INCOMPLETE_MESSAGE));
+
+    appData().maxDoneLevel = 24;
+    goTo<LevelPack>();
+    closeAll();
+    show<WelcomeDialogChestEvent>();
+    show<MainDialogChestEvent>();
+    show<NotEnoughKeysDialog>();
+    show<ChestEventLevelCompleteDialog>();
+    show<ChestEventLevelFailedDialog>();
+    play("tap icon_event_base; settle; tap base3; settle");
+    show<ChestEventPauseExitDialog>();
+    show<ChestEventPreDefeatExitDialog>();
+    open<ChestEventDefeatDialog>(); // It only records the loss and leads back to the map.
+    play("settle");
+    closeAll();
+    show<ChestEventLevelNotAvailableDialog>(2);
+    play("clock 3600; tap icon_event_base; settle; tap base3; settle");
+    show<EventCompleteDialog>();
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, GalleryTest,
-                         testing::Values(Device{540, 960, "en"}, Device{1536, 2732, "de"}, Device{1536, 2048, "uk"}),
+INSTANTIATE_TEST_SUITE_P(Devices, GalleryTest, testing::ValuesIn(devices()),
                          [](const auto& test) { return test.param.language; });
 
 } // namespace
