@@ -27,7 +27,6 @@ constexpr double ARROW_STROKE_TIME = 0.6;
 // In design pixels.
 constexpr double PANEL_Y = 280;
 constexpr double PANEL_HEIGHT = 320;
-constexpr double TEXT_AREA_HEIGHT = 300;
 constexpr double TEXT_MARGIN = 60;
 constexpr double TEXT_SIZE = 52;
 constexpr double TEXT_LEADING = 20;
@@ -97,7 +96,7 @@ void Tip::createPanel() {
     const double width = text->width() + 2 * adaptSize(TEXT_MARGIN);
     _panel = layers()->gameMenu->addChild(make<Sprite>());
     addFrame(*_panel, width, adaptSize(PANEL_HEIGHT));
-    _panel->addChild(text)->setPosition(width / 2, adaptSize(TEXT_AREA_HEIGHT) / 2);
+    _panel->addChild(text)->setPosition(width / 2, adaptSize(PANEL_HEIGHT) / 2);
     text->setTouchable(false);
 
     _panel->setPosition((Main::stageWidth - width) / 2, -_panel->height());
