@@ -11,7 +11,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     add_compile_options(-Wno-restrict)
 elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     # Only the fuzzers are built with it, and its warnings are not the project's measure.
-    add_compile_options(-w "SHELL:-include ${CMAKE_CURRENT_LIST_DIR}/Clang16.h")
+    add_compile_options(-w)
 endif()
 
 if(PELMORA_SANITIZE)
