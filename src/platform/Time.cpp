@@ -23,8 +23,4 @@ void Time::runDueTimers() {
     }
 }
 
-bool Time::hasTimerWithin(Milliseconds span) const {
-    return !_timers.empty() && _timers.begin()->first.first <= elapsed() + span;
-}
-
 } // namespace pelmora

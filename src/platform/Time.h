@@ -37,9 +37,6 @@ public:
     /// For the host: runs the timers that are due, earliest first. Those that they set wait for the next call.
     void runDueTimers();
 
-    /// For the host: whether a timer fires within the given time.
-    [[nodiscard]] bool hasTimerWithin(Milliseconds span) const;
-
     void clearAllTimeouts() { _timers.clear(); }
 
 private:
