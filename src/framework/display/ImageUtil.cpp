@@ -168,10 +168,16 @@ std::shared_ptr<MeshBatchSafe> createTwoVertImages(Loaded<const TextureAtlas> at
     if (!half->texture()) {
         noteProblem(fmt::format("missing texture: {}", textureName));
     }
-    batch->addMesh(*half);
+    // Asked first, so that a half the batch cannot take is left out rather than thrown at the caller.
+    const auto addIfRoom = [&batch](const Image& image) {
+        if (batch->canAddMesh(image)) {
+            batch->addMesh(image);
+        }
+    };
+    addIfRoom(*half);
     half->setScaleX(-1);
     half->setX(2 * half->width());
-    batch->addMesh(*half);
+    addIfRoom(*half);
     place(*batch, pos, scaleX, scaleY, rotation);
     return batch;
 }
