@@ -102,6 +102,14 @@ TEST_F(RunningBoardTest, LossesCountUntilAWinAndOnlyTheBestResultIsKept) {
     EXPECT_EQ(saveStore().flushed["maxDoneLevel"], Value(LEVEL));
 }
 
+TEST_F(RunningBoardTest, ALossCountsOnTopOfAnAbsurdSavedCount) {
+    Value::List loses(AppData::LEVEL_COUNT, 0);
+    loses[LEVEL - 1] = 1e300;
+    appData().setSavedField("loses", loses);
+    FailuresDataCalculator().calculateFailure();
+    EXPECT_GT(saved("loses"), 1'000'000);
+}
+
 TEST_F(RunningBoardTest, AChestLevelsWinLeavesTheProgressAlone) {
     appData().chestEventData->isEventLevelLaunched = true;
     FailuresDataCalculator().calculateFailure();

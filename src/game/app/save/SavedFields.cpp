@@ -8,6 +8,13 @@ namespace {
 
 using enum SavedField::Cleared;
 
+/// The game adds to its counts, so none may stand at the limit of an int.
+constexpr int LARGEST_COUNT = 1'000'000'000;
+
+int bounded(int count) {
+    return std::clamp(count, -LARGEST_COUNT, LARGEST_COUNT);
+}
+
 Value encode(const std::convertible_to<Value> auto& field) {
     return field;
 }
@@ -42,10 +49,8 @@ bool take(std::optional<Field> value, Field& field) {
 }
 
 bool decode(const Value& value, int& field) {
-    // The game adds to its counts, so none may stand at the limit of an int.
-    constexpr int LARGEST_COUNT = 1'000'000'000;
     const auto number = value.asInt();
-    field = number ? std::clamp(*number, -LARGEST_COUNT, LARGEST_COUNT) : field;
+    field = number ? bounded(*number) : field;
     return number.has_value();
 }
 
@@ -88,7 +93,7 @@ bool decode(const Value& value, LevelList& field) {
     field.clear();
     int levelNum = 0;
     for (const Value& entry : *list) {
-        field.setOfLevel(++levelNum, entry.asInt().value_or(0));
+        field.setOfLevel(++levelNum, bounded(entry.asInt().value_or(0)));
     }
     return true;
 }
