@@ -1,9 +1,12 @@
 #include "driver/Scene.h"
+#include "game/app/Main.h"
 #include "game/board/GameLocation.h"
 #include "game/board/hud/LevelProgress.h"
-#include "game/chest/ChestEventSavableData.h"
+#include "game/chest/ChestEventData.h"
+#include "game/chest/SpecialEventsManager.h"
 #include "game/devtools/cheats/CheatGrid.h"
 #include "game/devtools/cheats/Cheats.h"
+#include "platform/Dates.h"
 #include "support/DevToolsTest.h"
 
 namespace pelmora {
@@ -168,6 +171,24 @@ TEST_F(CheatsPlayTest, TheEventPageChangesTheSavedRecord) {
     play("tap rem keys; tap clear levels");
     EXPECT_EQ(saved.goldKeysCount, 0);
     EXPECT_FALSE(saved.levelsData.at(1).isCompleted);
+}
+
+TEST_F(CheatsPlayTest, TheEventPageTellsWhetherTheEventRunsByTheClockOfNow) {
+    const Milliseconds start = host().time().now() - std::llround(ChestEventData::HOUR);
+    Main::ChestEventConfig = Value::Record{{"startTime", formatIsoUtc(start)},
+                                           {"duration", 48},
+                                           {"delay", 24},
+                                           {"levelsId", Value::List{12, 13, 14}},
+                                           {"level_repeats", 2}};
+    app().eventsManager->refreshData();
+    currentChestEvent()->updateData();
+    ASSERT_TRUE(currentChestEvent()->IsEventValid());
+
+    // Nothing on a level screen asks the event for its times, so the page must.
+    play("level 28; settle; clock 180000; key ctrl; tap event; settle");
+    EXPECT_THAT(texts(), Contains("Event not NOT Available yet"));
+    play("tap btn_close2; settle; clock -180000; key ctrl; tap event; settle");
+    EXPECT_THAT(texts(), Not(Contains("Event not NOT Available yet")));
 }
 
 TEST_F(CheatsPlayTest, TheReportOverlaysShowTheirTextAndLeave) {

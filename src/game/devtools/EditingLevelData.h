@@ -22,6 +22,7 @@ struct EditingLevelData {
     int time = 0;       ///< In seconds; 0 on a level that is played by moves.
     int moves = 0;      ///< 0 on a timed level.
     int levelScore = 0; ///< The base of the three-star score.
+    int pearlCount = 0; ///< Always 0: the levels have no pearls.
     int dropDown = 0;   ///< Drop-down items to come, beyond those on the grid.
     std::string author;
     /// A record made from a listed level has none until it is played.

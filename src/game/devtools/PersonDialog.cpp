@@ -71,4 +71,11 @@ void PersonDialog::showError() {
     });
 }
 
+void PersonDialog::destroy() {
+    if (_errorLabel) {
+        globalClock().removeTweens(_errorLabel);
+    }
+    Dialog::destroy();
+}
+
 } // namespace pelmora

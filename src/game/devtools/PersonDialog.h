@@ -15,6 +15,8 @@ public:
     /// Makes a box the one choice.
     void onDeviceTouch(CheckBox* checkBox);
 
+    void destroy() override;
+
 protected:
     void build() override;
 

@@ -74,9 +74,12 @@ TEST_F(StartUpTest, SplitsTheRemoteConfiguration) {
     parse(R"({"error": "no"})");
     EXPECT_EQ(Main::REMOTE_CONFIG["a"], Value(1));
 
-    parse(R"({"params": {"chest_event_config": {}}})");
+    parse(R"({"params": {"chest_event_config": null}})");
     EXPECT_TRUE(Main::REMOTE_CONFIG.isNull());
     EXPECT_EQ(Main::ChestEventConfig["b"], Value(3));
+
+    parse(R"({"params": {"chest_event_config": {}}})");
+    EXPECT_TRUE(Main::ChestEventConfig["b"].isNull());
 }
 
 TEST_F(StartUpTest, AMissingOrDamagedFileEndsTheStartAndIsNamed) {

@@ -11,8 +11,9 @@ void ExternalConfigPraser::parseConfig(const Value& result) {
         return;
     }
     Main::REMOTE_CONFIG = params[Main::isIOS ? "config_ios" : "config_android"];
-    if (const Value::Record* chest = params["chest_event_config"].asRecord(); chest != nullptr && !chest->empty()) {
-        Main::ChestEventConfig = *chest;
+    // Even an empty chest part replaces the last one: that is how the event is called off.
+    if (const Value& chest = params["chest_event_config"]; !chest.isNull()) {
+        Main::ChestEventConfig = chest;
     }
     OVMobileUtils::setRemoteConfig(Main::REMOTE_CONFIG);
 }

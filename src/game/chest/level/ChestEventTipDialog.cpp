@@ -35,7 +35,7 @@ constexpr double STAY_TIME = 4;
 
 void ChestEventTipDialog::show() {
     if (GameModes::isChestEvent() && engine() != nullptr) {
-        engine()->add<ChestEventTipDialog>();
+        _lastShown = engine()->add<ChestEventTipDialog>();
     }
 }
 

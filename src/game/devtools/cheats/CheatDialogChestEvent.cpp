@@ -68,6 +68,10 @@ void CheatDialogChestEvent::createDialogColumn() {
 }
 
 void CheatDialogChestEvent::createStatusLine() {
+    if (_event) {
+        // Where no icon polls, the times may be long out of date.
+        _event->updateData();
+    }
     if (!_event || !_event->IsEventValid()) {
         const auto line = makeText(_event ? "Event not NOT Available yet" : "No Have EVENT :(", {.color = BLACK});
         addAnchored(*_panel, line, {centerX(), DeviceAdapt::deAdaptsize(_dHeight) - 140}, HAlign::Center,
