@@ -115,6 +115,10 @@ void Tile::slideTo(Point target, Callback onArrival) {
 void Tile::enterFromAbove() {
     content->setY(pos().y - blockSize());
     moveDownToNewPos();
+    fadeInAlpha();
+}
+
+void Tile::fadeInAlpha() {
     content->setAlpha(0);
     gameClock().tween(content, START_MOVE_TIME).alpha(1);
 }

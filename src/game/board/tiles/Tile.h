@@ -62,6 +62,9 @@ public:
     /// Fades in one cell above its own, and falls into it.
     void enterFromAbove();
 
+    /// Turns the tile invisible and brings it back within one cell's fall.
+    void fadeInAlpha();
+
     /// Falls one cell further if it can, and else lands.
     void checkOnFalling();
 

@@ -82,7 +82,7 @@ void Tip::createDarkSquares() {
     _darkness = content->addChild(make<Sprite>());
     const double side = blockSize();
     for (const Cell cell : CellRange(loc()->levelHeight, loc()->levelWidth)) {
-        if (loc()->backMatrix.at(cell) && std::ranges::count(kind.visibleCells, cell) == 0) {
+        if (std::ranges::count(kind.visibleCells, cell) == 0) {
             _darkness->addChild(blackCover({cell.j * side, cell.i * side, side, side}));
         }
     }
