@@ -33,9 +33,10 @@ class Remains:
         save = read_store(folder / "quillaby_2.json")
         self.diamonds = save.get("diamondCount", 0)
         self.extra = save.get("extraDiamondCount", 0)
+        self.credited = set(save.get("creditedTransactions", []))
         services = read_store(folder / "ovdata_pelmora.json")
         self.noted = set(services.get("deliveredTransactions", []))
-        self.kept = services.get("pendingPurchases", [])
+        self.kept = services.get("pendingTransactions", [])
         self.unfinished = set(read_store(folder / "test_store.json"))
         self.cloud = read_cloud_diamonds(folder, save.get("playerId"))
 

@@ -72,6 +72,7 @@ def tell_windows(left, surplus, allowed):
 def run_device(program, kills, chance, killer, tally):
     player = Player()
     is_purchase_in_doubt = False
+    repeated = set()
     left = []
 
     def restart(remains):
@@ -86,6 +87,10 @@ def run_device(program, kills, chance, killer, tally):
         tally["credited twice"] += is_twice
         if is_twice:
             tally[f"credited twice through {tell_windows(left, surplus, allowed)}"] += 1
+        # The save holds their credits, so the game must take no more diamonds for them.
+        caught = (remains.repeats() | set(remains.kept)) & remains.credited
+        tally["repeats of a credited purchase"] += len(caught - repeated)
+        repeated.update(caught)
         left.clear()
         is_purchase_in_doubt = False
 

@@ -70,6 +70,7 @@ struct SavedData {
     int prebooster1Count = START_PREBOOSTER_COUNT;
     int prebooster2Count = START_PREBOOSTER_COUNT;
     bool wasAnyPurchase = false;
+    std::vector<std::string> creditedTransactions; ///< The store's ids of the latest purchases credited, oldest first.
     int smartDailyBonusIndex = 0;
     Date lastSmartDailyBonusDate{2010}; ///< Milliseconds after the epoch, not a year.
     int adsCount = 0;

@@ -131,6 +131,8 @@ constexpr SavedField FIELDS[] = {
     field<&SavedData::prebooster1Count>("prebooster1Count"),
     field<&SavedData::prebooster2Count>("prebooster2Count"),
     field<&SavedData::wasAnyPurchase>("wasAnyPurchase"),
+    // A cleared progress keeps them: the store may yet hand over a purchase that was credited before.
+    field<&SavedData::creditedTransactions>("creditedTransactions", Never),
     field<&SavedData::smartDailyBonusIndex>("smartDailyBonusIndex"),
     field<&SavedData::lastSmartDailyBonusDate>("lastSmartDailyBonusDate"),
     field<&SavedData::adsCount>("adsCount"),
