@@ -35,6 +35,15 @@ private:
 };
 
 /// An error as it is compared, queued and reported.
+/// A diamond upload whose answer has not come: the Player, the count that it set and the extra that it held.
+struct DiamondUpload {
+    std::string playerId;
+    int count = 0;
+    int extra = 0;
+
+    friend bool operator==(const DiamondUpload&, const DiamondUpload&) = default;
+};
+
 struct ErrorRecord {
     std::string message;
     int id = 0;
@@ -64,6 +73,7 @@ struct SavedData {
     // Stocks.
     int diamondCount = START_DIAMOND_COUNT;
     int extraDiamondCount = 0; ///< Gained on this device and not yet added to the cloud's count.
+    std::optional<DiamondUpload> unansweredUpload;
     int bomb1Count = START_BOMB_COUNT;
     int bomb2Count = START_BOMB_COUNT;
     int bomb3Count = START_BOMB_COUNT;
