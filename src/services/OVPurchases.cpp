@@ -27,6 +27,10 @@ void OVPurchases::confirmCredited() {
     services().inAppStore().deliveries().releaseHeld();
 }
 
+std::string OVPurchases::deliveredTransaction() {
+    return services().inAppStore().deliveries().transactionHandedOver();
+}
+
 void OVPurchases::loadProductDetails(Callback onLoaded, Callback onFailed, bool forceReload) {
     services().inAppStore().loadProductDetails(std::move(onLoaded), std::move(onFailed), forceReload);
 }

@@ -29,6 +29,11 @@ public:
     static void keepPending(const std::string& productId);
     static void confirmCredited();
 
+    /// For the purchase handler: the store's id of the purchase that it is given, or "" where none is known. Saved with
+    /// the credit, it tells a purchase that the store hands over again, when the game was ended before the services
+    /// noted the delivery.
+    static std::string deliveredTransaction();
+
     static void loadProductDetails(Callback onLoaded = {}, Callback onFailed = {}, bool forceReload = false);
     static void purchaseProduct(const std::string& productId, const std::string& additionalParameters = "");
     static void restorePurchases();

@@ -1,6 +1,9 @@
 """A real pelmora-drive process on a data folder, and a player who remembers what the game has shown."""
 
 import json
+import pathlib
+import shutil
+import sqlite3
 import subprocess
 import tempfile
 
@@ -19,6 +22,60 @@ class Fault(Exception):
 def require(condition, message):
     if not condition:
         raise Fault(message)
+
+
+class Remains:
+    """What a game that was killed has left in its data folder: its count of diamonds, the cloud's, and the purchases
+    that the store still lists."""
+
+    def __init__(self, folder):
+        folder = pathlib.Path(folder)
+        save = read_store(folder / "quillaby_2.json")
+        self.diamonds = save.get("diamondCount", 0)
+        self.extra = save.get("extraDiamondCount", 0)
+        self.credited = set(save.get("creditedTransactions", []))
+        services = read_store(folder / "ovdata_pelmora.json")
+        self.noted = set(services.get("deliveredTransactions", []))
+        self.kept = services.get("pendingTransactions", [])
+        self.unfinished = set(read_store(folder / "test_store.json"))
+        self.cloud = read_cloud_diamonds(folder, save.get("playerId"))
+
+    def cloud_surplus(self):
+        """A cloud that has taken gains whose answer never came: the next sync adds them again."""
+        return 0 if self.cloud is None else max(0, self.cloud + self.extra - self.diamonds)
+
+    def repeats(self):
+        """Purchases that the store will hand over again, as the services noted no delivery."""
+        return self.unfinished - self.noted
+
+
+def read_store(path):
+    try:
+        return json.loads(path.read_text())
+    except (OSError, ValueError):
+        return {}
+
+
+def read_cloud_diamonds(folder, player_id):
+    """The diamonds of the device's Player. Where the save names none, the answer to its creation may have been lost,
+    and the next start may find it through its Device: the device is the only one on its cloud, so it is the latest."""
+    if not (folder / "servers.sqlite").exists():
+        return None
+    query = ("SELECT body FROM records WHERE class = 'Player' AND id = ?", (player_id,)) if player_id else (
+        "SELECT body FROM records WHERE class = 'Player' ORDER BY serial DESC LIMIT 1", ())
+    # A copy, so that reading it changes nothing that the next run finds.
+    with tempfile.TemporaryDirectory() as copy:
+        for name in ["servers.sqlite", "servers.sqlite-wal"]:
+            if (folder / name).exists():
+                shutil.copy(folder / name, copy)
+        database = sqlite3.connect(pathlib.Path(copy) / "servers.sqlite")
+        try:
+            row = database.execute(*query).fetchone()
+        except sqlite3.Error:
+            row = None
+        finally:
+            database.close()
+    return json.loads(row[0]).get("diamonds") if row else None
 
 
 class Game:

@@ -9,7 +9,7 @@ import sys
 import tempfile
 import time
 
-from game import PACK_DIAMONDS, Fault, Game, Player, require
+from game import PACK_DIAMONDS, Fault, Game, Player, Remains, require
 
 KILLS_FOR_A_DEVICE = 25
 
@@ -53,23 +53,52 @@ class Killer:
         return answer
 
 
+def tell_windows(left, surplus, allowed):
+    """Through which windows a surplus of diamonds came in: the cloud's lost answer, or the gap between the game's save
+    and the services' note, after which the store or the services' own list hands a credited purchase over again.
+    `left` holds what each kill since the last start that was seen to the end has left."""
+    cloud_surplus = max(remains.cloud_surplus() for remains in left)
+    windows = []
+    if cloud_surplus > 0:
+        windows.append("the cloud's lost answer")
+    if surplus - cloud_surplus > allowed:
+        if any(remains.repeats() for remains in left):
+            windows.append("the store's repeat")
+        if any(remains.kept for remains in left):
+            windows.append("the services' kept purchase")
+    return " and ".join(windows) or "no window seen"
+
+
 def run_device(program, kills, chance, killer, tally):
     player = Player()
     is_purchase_in_doubt = False
+    repeated = set()
+    left = []
 
-    def restart():
+    def restart(remains):
         nonlocal is_purchase_in_doubt
         is_known = player.diamonds > 0
+        # A start that is killed may already have taken the surplus in.
+        left.append(remains)
         surplus = player.check(player.arrive(killer.do))
         # Not a fault: a cloud or a store that has acted cannot always be told from one that has not.
-        tally["credited twice"] += is_known and surplus > (PACK_DIAMONDS if is_purchase_in_doubt else 0)
+        allowed = PACK_DIAMONDS if is_purchase_in_doubt else 0
+        is_twice = is_known and surplus > allowed
+        tally["credited twice"] += is_twice
+        if is_twice:
+            tally[f"credited twice through {tell_windows(left, surplus, allowed)}"] += 1
+        # The save holds their credits, so the game must take no more diamonds for them.
+        caught = (remains.repeats() | set(remains.kept)) & remains.credited
+        tally["repeats of a credited purchase"] += len(caught - repeated)
+        repeated.update(caught)
+        left.clear()
         is_purchase_in_doubt = False
 
-    def live_until_killed(deed):
+    def live_until_killed(deed, remains):
         nonlocal is_purchase_in_doubt
         if deed == "start":
             killer.strike_within(DEEDS[deed])
-        restart()
+        restart(remains)
         if chance.random() < 0.2:
             killer.do("network off")
         if deed == "sync":
@@ -87,17 +116,19 @@ def run_device(program, kills, chance, killer, tally):
     with tempfile.TemporaryDirectory(prefix="pelmora-kill-") as folder:
         for _ in range(kills):
             deed = chance.choice([*DEEDS, "purchase"])
+            remains = Remains(folder)
             with Game(program, folder, chance.getrandbits(32)) as game:
                 killer.watch(game)
                 try:
-                    live_until_killed(deed)
+                    live_until_killed(deed, remains)
                 except Killed:
                     pass
                 require(game.process.poll() in (None, -9), "the game ended by itself")
             tally[f"kills in a {deed}"] += 1
+        remains = Remains(folder)
         with Game(program, folder, chance.getrandbits(32)) as game:
             killer.watch(game)
-            restart()
+            restart(remains)
     tally.update({"levels won": player.wins, "purchases": player.purchases})
 
 

@@ -108,8 +108,9 @@ void Application::showBottomBanner() const {
 
 void Application::itemPurchased(const std::string& productId) {
     gameBlocker->destroyBlock();
-    display().whenInForeground(
-        weakly(this, [productId] { SuccessPurchaseResolver::itemPurchased(replaceAll(productId, "_sale", "")); }));
+    display().whenInForeground(weakly(this, [productId, transactionId = OVPurchases::deliveredTransaction()] {
+        SuccessPurchaseResolver::itemPurchased(replaceAll(productId, "_sale", ""), transactionId);
+    }));
 }
 
 void Application::itemPurchaseFailed(const std::string& productId) {

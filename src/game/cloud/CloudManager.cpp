@@ -61,6 +61,7 @@ void CloudManager::onDiamondsReceived(const std::optional<CloudPlayer>& player) 
         announce(onDiamondsSyncFailedEvent);
         return;
     }
+    ParseDB::instance().settleUnansweredUpload(*player);
     BonusesBank& bank = bonusesBank();
     const int extra = std::max(0, bank.extraDiamondCount());
     if (player->diamonds) {

@@ -310,8 +310,14 @@ void ParseDB::updatePlayer(Value::Record playerData, StatusHandler callBack, boo
             callBack(false);
             return;
         }
+        noteUnansweredUpload(playerData.at("diamonds"), gains);
         const auto onAnswer = [this, callBack, gains, turn](bool isSuccess) {
-            if (isSuccess && confirmGains(gains)) {
+            // A failure may yet have reached the cloud, so its mark stays for the next fetch to settle.
+            const bool isAnswered = isSuccess && appData().unansweredUpload.has_value();
+            if (isAnswered) {
+                appData().unansweredUpload.reset();
+            }
+            if ((isSuccess && confirmGains(gains)) || isAnswered) {
                 appData().write();
             }
             callBack(isSuccess);
@@ -365,6 +371,36 @@ bool ParseDB::confirmGains(std::int64_t gains) {
         _confirmedGains += received;
     }
     return received > 0;
+}
+
+// The protocol cannot tell a lost request from a lost answer, but the count can where only this device writes it: a
+// Player that no social or Apple account shares. The mark is on the device before the upload leaves it.
+void ParseDB::noteUnansweredUpload(const Value& count, std::int64_t gains) {
+    AppData& data = appData();
+    const auto sent = count.asInt();
+    const auto held = static_cast<int>(std::max<std::int64_t>(0, gains - _confirmedGains));
+    const bool isOnlyWriter = data.facebookUserId.empty() && data.appleUserId.empty();
+    std::optional<DiamondUpload> mark;
+    if (sent && held > 0 && isOnlyWriter) {
+        mark = DiamondUpload{data.playerId, *sent, held};
+    }
+    if (std::exchange(data.unansweredUpload, mark) != mark) {
+        data.write();
+    }
+}
+
+void ParseDB::settleUnansweredUpload(const CloudPlayer& player) {
+    AppData& data = appData();
+    const std::optional<DiamondUpload> upload = std::exchange(data.unansweredUpload, std::nullopt);
+    if (!upload) {
+        return;
+    }
+    if (upload->playerId == player.objectId && player.diamonds == upload->count) {
+        const int received = std::min(upload->extra, std::max(0, data.extraDiamondCount));
+        data.extraDiamondCount -= received;
+        _confirmedGains += received;
+    }
+    data.write();
 }
 
 void ParseDB::createNewDevice(Callback onAnswer) {

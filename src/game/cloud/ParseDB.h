@@ -125,6 +125,9 @@ public:
     /// While one waits, a Player fetched meanwhile is out of date.
     [[nodiscard]] bool isDiamondUploadWaiting() const;
 
+    /// Takes the extra that an unanswered upload held as received, when the fetched Player has the count that it set.
+    void settleUnansweredUpload(const CloudPlayer& player);
+
     /// Changes whenever the cloud's count of sessions may have, so that a total built on an older one can be told.
     [[nodiscard]] int sessionsRevision() const { return _sessionsRevision; }
 
@@ -143,6 +146,7 @@ private:
     void putPlayer(Value::Record changes, StatusHandler callback, bool hasSessionTotal);
     [[nodiscard]] std::int64_t gainsSoFar() const;
     bool confirmGains(std::int64_t gains);
+    void noteUnansweredUpload(const Value& count, std::int64_t gains);
     static void rewardInvites(const Friends& players);
     void sendPausedErrors();
     static void onPushRegisterSuccess(const std::string& token);

@@ -21,6 +21,7 @@ constexpr const char* PUSH_SALES = "iappushdata";
 constexpr const char* NOTIFICATIONS_ENABLED = "notificationsEnabled";
 constexpr const char* LAST_REWARDED_AD_TIME = "lastRewardedAdTime";
 constexpr const char* PENDING_PURCHASES = "pendingPurchases";
+constexpr const char* PENDING_TRANSACTIONS = "pendingTransactions"; ///< The store's ids of `pendingPurchases`.
 constexpr const char* DELIVERED_TRANSACTIONS = "deliveredTransactions";
 constexpr const char* REWARDED_COUNT = "rewardedCount";
 constexpr const char* LAST_REWARDED_TIME = "lastRewardedTime";

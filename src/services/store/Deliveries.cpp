@@ -31,11 +31,12 @@ void Deliveries::setHandler(OVPurchases::ProductHandler handler) {
 
 void Deliveries::deliver(const StorePurchase& purchase) {
     if (canHandOver()) {
-        handOver(purchase.productId);
+        handOver(purchase.productId, purchase.transactionId);
     } else {
-        Value::List kept = _store.list(saved::PENDING_PURCHASES);
-        kept.emplace_back(purchase.productId);
-        _store.set(saved::PENDING_PURCHASES, std::move(kept));
+        Kept pending = kept();
+        pending.productIds.emplace_back(purchase.productId);
+        pending.transactionIds.emplace_back(purchase.transactionId);
+        keep(std::move(pending));
     }
 
     Value::List delivered = _store.list(saved::DELIVERED_TRANSACTIONS);
@@ -53,17 +54,20 @@ bool Deliveries::wasDelivered(const StorePurchase& purchase) const {
 
 void Deliveries::hold(const std::string& productId) {
     // Whoever hands over saves the store afterwards.
-    Value::List kept = _store.list(saved::PENDING_PURCHASES);
-    kept.emplace(kept.begin(), productId);
-    _store.set(saved::PENDING_PURCHASES, std::move(kept));
+    Kept pending = kept();
+    pending.productIds.emplace(pending.productIds.begin(), productId);
+    pending.transactionIds.emplace(pending.transactionIds.begin(), _handedOver);
+    keep(std::move(pending));
     ++_heldCount;
 }
 
 void Deliveries::releaseHeld() {
     if (const int count = std::exchange(_heldCount, 0); count > 0) {
-        const Value::List kept = _store.list(saved::PENDING_PURCHASES);
-        _store.set(saved::PENDING_PURCHASES,
-                   Value::List(std::ranges::next(kept.begin(), count, kept.end()), kept.end()));
+        Kept pending = kept();
+        for (Value::List* ids : {&pending.productIds, &pending.transactionIds}) {
+            ids->erase(ids->begin(), std::ranges::next(ids->begin(), count, ids->end()));
+        }
+        keep(std::move(pending));
         _store.saveData();
     }
 }
@@ -72,23 +76,46 @@ bool Deliveries::canHandOver() const {
     return _handler && display().isInForeground();
 }
 
-void Deliveries::handOver(const std::string& productId) const {
+void Deliveries::handOver(const std::string& productId, const std::string& transactionId) {
     // A handler that fails after crediting must not be given the same purchase again. A copy, since it may replace
     // itself.
+    const std::string outer = std::exchange(_handedOver, transactionId);
     guarded([handler = _handler, &productId] { handler(productId); });
+    _handedOver = outer;
 }
 
 void Deliveries::handOverKept() {
     while (canHandOver() && std::ssize(_store.list(saved::PENDING_PURCHASES)) > _heldCount) {
-        Value::List kept = _store.list(saved::PENDING_PURCHASES);
-        const auto productId = kept.back().asText();
-        kept.pop_back();
-        _store.set(saved::PENDING_PURCHASES, std::move(kept));
+        Kept pending = kept();
+        const auto productId = pending.productIds.back().asText();
+        const auto transactionId = pending.transactionIds.back().asText();
+        pending.productIds.pop_back();
+        pending.transactionIds.pop_back();
+        keep(std::move(pending));
         if (productId) {
-            handOver(*productId);
+            handOver(*productId, transactionId.value_or(""));
         }
         _store.saveData();
     }
+}
+
+Deliveries::Kept Deliveries::kept() const {
+    Kept pending{_store.list(saved::PENDING_PURCHASES), _store.list(saved::PENDING_TRANSACTIONS)};
+    // Ids kept by an older version of the game have no transaction. Both lists end with the newest, so these come
+    // first.
+    Value::List& transactionIds = pending.transactionIds;
+    const auto missing = std::ssize(pending.productIds) - std::ssize(transactionIds);
+    if (missing > 0) {
+        transactionIds.insert(transactionIds.begin(), static_cast<std::size_t>(missing), Value(""));
+    } else {
+        transactionIds.erase(transactionIds.begin(), std::ranges::next(transactionIds.begin(), -missing));
+    }
+    return pending;
+}
+
+void Deliveries::keep(Kept kept) {
+    _store.set(saved::PENDING_PURCHASES, std::move(kept.productIds));
+    _store.set(saved::PENDING_TRANSACTIONS, std::move(kept.transactionIds));
 }
 
 } // namespace pelmora

@@ -38,6 +38,9 @@ Value changed(const std::string& key, const Value& value) {
     if (key == "consentDataRecordedOffline") {
         return *valueFromJson(R"([{"accepted": true}])");
     }
+    if (key == "unansweredDiamondUpload") {
+        return *valueFromJson(R"({"playerId": "p", "count": 118, "extra": 18})");
+    }
     if (const Value::List* list = value.asList()) {
         return list->empty() ? Value::List{"friend"} : Value::List(list->size(), 2);
     }

@@ -56,6 +56,35 @@ TEST_F(ServicesInGameTest, APurchaseThatCouldNotBeSavedIsCreditedOnceAllTheSame)
     }
 }
 
+// The game's save and the services' note of a delivery are two files, written one after the other. A note that never
+// reaches the device, as when the game is ended between the two, leaves the purchase to come again: from the store,
+// which still lists it, or from the services, with which it waited while the game was away.
+TEST_F(ServicesInGameTest, APurchaseWhoseDeliveryWasNotNotedIsNotCreditedAgain) {
+    MemoryStore& services = storage->openStore("ovdata_pelmora");
+    boot();
+    for (const bool waitsOnDisk : {false, true}) {
+        appData().write();
+        const int before = savedDiamonds();
+        if (waitsOnDisk) {
+            buyTwentyDiamonds();
+            host().goToBackground();
+            run(1);
+            services.failsToFlush = true;
+            host().comeToForeground();
+        } else {
+            services.failsToFlush = true;
+            buyTwentyDiamonds();
+        }
+        host().runFrames(2);
+        ASSERT_EQ(savedDiamonds(), before + 20) << "waits on disk: " << waitsOnDisk;
+        shutDown();
+        services.failsToFlush = false;
+        boot(Privacy::NotAccepted);
+        EXPECT_EQ(savedDiamonds(), before + 20) << "waits on disk: " << waitsOnDisk;
+        EXPECT_THAT(host().standIns().store().pendingPurchases(), testing::IsEmpty());
+    }
+}
+
 TEST_F(ServicesInGameTest, AFailedValidationCreditsNothing) {
     boot();
     appData().write();

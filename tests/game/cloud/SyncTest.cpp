@@ -73,6 +73,31 @@ TEST_P(SyncTest, GainsAreAddedToTheCloudsCountExactlyOnce) {
     EXPECT_EQ(appData().extraDiamondCount, 0);
 }
 
+// The answer is lost after the cloud has taken the count, in a run that goes on or in one that is ended. Only this
+// device writes its Player, so a cloud that holds the count sent has had the upload.
+TEST_P(SyncTest, AGainWhoseUploadArrivedButWhoseAnswerWasLostIsAddedOnce) {
+    start();
+    setInCloud({{"diamonds", 100}});
+    sync();
+    for (const bool isEnded : {false, true}) {
+        bonusesBank().addDiamonds(18);
+        const int sent = diamonds();
+        refuse("\"diamonds\"");
+        sync();
+        interceptor = nullptr;
+        setInCloud({{"diamonds", sent}});
+        if (isEnded) {
+            shutDown();
+            start();
+        } else {
+            sync();
+        }
+        EXPECT_EQ(diamonds(), sent) << "ended: " << isEnded;
+        EXPECT_EQ(player()["diamonds"], sent);
+        EXPECT_EQ(appData().extraDiamondCount, 0);
+    }
+}
+
 TEST_P(SyncTest, ASpendThatWaitedForTheForegroundIsNotUndoneByAFetchUnderWay) {
     boot();
     quiet();

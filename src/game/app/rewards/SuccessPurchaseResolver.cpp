@@ -18,11 +18,33 @@
 #include "game/screens/map/PushSalesIcon.h"
 #include "services/OVPurchases.h"
 
+#include <algorithm>
+
 namespace pelmora {
 
 namespace {
 
-void credit(int diamonds, const PushSalesDiamondItemData* bundle) {
+/// Far more than a store ever leaves unfinished.
+constexpr std::size_t REMEMBERED_TRANSACTIONS = 100;
+
+bool wasCredited(const std::string& transactionId) {
+    return !transactionId.empty() && std::ranges::count(appData().creditedTransactions, transactionId) > 0;
+}
+
+void noteCredited(const std::string& transactionId) {
+    if (transactionId.empty()) {
+        return;
+    }
+    std::vector<std::string>& credited = appData().creditedTransactions;
+    if (credited.size() >= REMEMBERED_TRANSACTIONS) {
+        credited.erase(credited.begin());
+    }
+    credited.push_back(transactionId);
+}
+
+/// One write holds the credit and the note of its transaction, so that a game ended at any moment has both or neither.
+void credit(int diamonds, const PushSalesDiamondItemData* bundle, const std::string& transactionId) {
+    noteCredited(transactionId);
     if (bundle != nullptr) {
         BonusesBank::bomb1Count() += bundle->bomb1Count;
         BonusesBank::bomb2Count() += bundle->bomb2Count;
@@ -61,7 +83,11 @@ void logPurchase(const std::string& productId, int diamonds, const PushSalesDiam
 
 } // namespace
 
-void SuccessPurchaseResolver::itemPurchased(const std::string& productId) {
+void SuccessPurchaseResolver::itemPurchased(const std::string& productId, const std::string& transactionId) {
+    if (wasCredited(transactionId)) {
+        trace("The purchase " + transactionId + " was credited before");
+        return;
+    }
     app().snd->playSound(Sound::BuyS);
     const auto* pack = DiamondItemData::getObjectData(productId);
     const auto* bundle = pack == nullptr ? PushSalesDiamondItemData::getObjectData(productId) : nullptr;
@@ -69,7 +95,7 @@ void SuccessPurchaseResolver::itemPurchased(const std::string& productId) {
         return;
     }
     const int diamonds = pack != nullptr ? pack->count : bundle->diamondCount;
-    credit(diamonds, bundle);
+    credit(diamonds, bundle, transactionId);
     if (appData().notFlushed) {
         OVPurchases::keepPending(productId);
     }

@@ -35,6 +35,15 @@ private:
 };
 
 /// An error as it is compared, queued and reported.
+/// A diamond upload whose answer has not come: the Player, the count that it set and the extra that it held.
+struct DiamondUpload {
+    std::string playerId;
+    int count = 0;
+    int extra = 0;
+
+    friend bool operator==(const DiamondUpload&, const DiamondUpload&) = default;
+};
+
 struct ErrorRecord {
     std::string message;
     int id = 0;
@@ -64,12 +73,14 @@ struct SavedData {
     // Stocks.
     int diamondCount = START_DIAMOND_COUNT;
     int extraDiamondCount = 0; ///< Gained on this device and not yet added to the cloud's count.
+    std::optional<DiamondUpload> unansweredUpload;
     int bomb1Count = START_BOMB_COUNT;
     int bomb2Count = START_BOMB_COUNT;
     int bomb3Count = START_BOMB_COUNT;
     int prebooster1Count = START_PREBOOSTER_COUNT;
     int prebooster2Count = START_PREBOOSTER_COUNT;
     bool wasAnyPurchase = false;
+    std::vector<std::string> creditedTransactions; ///< The store's ids of the latest purchases credited, oldest first.
     int smartDailyBonusIndex = 0;
     Date lastSmartDailyBonusDate{2010}; ///< Milliseconds after the epoch, not a year.
     int adsCount = 0;

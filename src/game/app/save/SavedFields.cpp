@@ -31,6 +31,13 @@ Value encode(const std::vector<std::string>& texts) {
     return Value::List(texts.begin(), texts.end());
 }
 
+Value encode(const std::optional<DiamondUpload>& upload) {
+    if (!upload) {
+        return nullptr;
+    }
+    return Value::Record{{"playerId", upload->playerId}, {"count", upload->count}, {"extra", upload->extra}};
+}
+
 Value encode(const std::vector<ErrorRecord>& errors) {
     Value::List list;
     for (const ErrorRecord& error : errors) {
@@ -71,6 +78,18 @@ bool decode(const Value& value, std::optional<std::string>& field) {
         return false;
     }
     field = value.asText();
+    return true;
+}
+
+bool decode(const Value& value, std::optional<DiamondUpload>& upload) {
+    const auto playerId = value["playerId"].asText();
+    const auto count = value["count"].asInt();
+    const auto extra = value["extra"].asInt();
+    if (!playerId || !count || !extra) {
+        upload.reset();
+        return value.isNull();
+    }
+    upload = DiamondUpload{*playerId, *count, *extra};
     return true;
 }
 
@@ -130,12 +149,15 @@ constexpr SavedField FIELDS[] = {
     field<&SavedData::lastLostLevel>("lastLostLevel"),
     field<&SavedData::diamondCount>("diamondCount"),
     field<&SavedData::extraDiamondCount>("extraDiamondCount"),
+    field<&SavedData::unansweredUpload>("unansweredDiamondUpload"),
     field<&SavedData::bomb1Count>("bomb1Count"),
     field<&SavedData::bomb2Count>("bomb2Count"),
     field<&SavedData::bomb3Count>("bomb3Count"),
     field<&SavedData::prebooster1Count>("prebooster1Count"),
     field<&SavedData::prebooster2Count>("prebooster2Count"),
     field<&SavedData::wasAnyPurchase>("wasAnyPurchase"),
+    // A cleared progress keeps them: the store may yet hand over a purchase that was credited before.
+    field<&SavedData::creditedTransactions>("creditedTransactions", Never),
     field<&SavedData::smartDailyBonusIndex>("smartDailyBonusIndex"),
     field<&SavedData::lastSmartDailyBonusDate>("lastSmartDailyBonusDate"),
     field<&SavedData::adsCount>("adsCount"),
