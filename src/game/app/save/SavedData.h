@@ -34,7 +34,6 @@ private:
     std::array<int, SIZE> _values{};
 };
 
-/// An error as it is compared, queued and reported.
 /// A diamond upload whose answer has not come: the Player, the count that it set and the extra that it held.
 struct DiamondUpload {
     std::string playerId;
@@ -44,6 +43,7 @@ struct DiamondUpload {
     friend bool operator==(const DiamondUpload&, const DiamondUpload&) = default;
 };
 
+/// An error as it is compared, queued and reported.
 struct ErrorRecord {
     std::string message;
     int id = 0;
