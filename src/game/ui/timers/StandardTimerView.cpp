@@ -4,13 +4,18 @@
 #include "platform/Platform.h"
 #include "platform/Time.h"
 
+#include <limits>
+
 namespace pelmora {
 
 void StandardTimerView::createTimer(Milliseconds timeLeft) {
     _timer.destroy();
     _timerData = {};
     _timer = addDelayedCall(globalClock(), 1, &StandardTimerView::onUpdateTimer, 0);
-    _finalDate = platform().time->now() + timeLeft;
+    // A time from outside may be far beyond any date: such a countdown ends at the last one.
+    const Milliseconds now = platform().time->now();
+    _finalDate = timeLeft > std::numeric_limits<Milliseconds>::max() - now ? std::numeric_limits<Milliseconds>::max()
+                                                                           : now + timeLeft;
     onUpdateTimer();
 }
 
