@@ -187,6 +187,7 @@ void DesktopHost::drawIfChanged() {
     guarded([this] {
         if (display().paint()) {
             _window->show(display().drawList());
+            ++_framesShown;
         }
     });
 }

@@ -16,6 +16,9 @@ public:
     /// Runs the game in real time until the player or the game ends it.
     void run();
 
+    /// How many frames the window has shown so far.
+    [[nodiscard]] int framesShown() const { return _framesShown; }
+
 private:
     DesktopHost(const CommandLine& options, std::shared_ptr<HostStorage> storage);
     DesktopHost(const CommandLine& options, std::shared_ptr<HostStorage> storage, std::unique_ptr<Window> window);
@@ -27,6 +30,7 @@ private:
     CrashRecorder _crashRecorder;
     std::unique_ptr<Window> _window;
     bool _isClosed = false;
+    int _framesShown = 0;
 };
 
 } // namespace pelmora

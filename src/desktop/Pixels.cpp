@@ -2,7 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <mutex>
+#include <utility>
 
 namespace pelmora {
 
@@ -10,14 +12,29 @@ namespace {
 
 constexpr int BYTES_PER_PIXEL = 4;
 
-Bitmap decodeBitmap(std::string_view bytes) {
+/// Four bytes a pixel, and whether every pixel is opaque: a picture without alpha is premultiplied as it stands.
+std::pair<Bitmap, bool> decodeBitmap(std::string_view bytes) {
     const SdlSurface decoded = decodeSurface(bytes);
-    const SdlSurface surface(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
-    if (!surface) {
+    if (!decoded) {
+        return {};
+    }
+    const Uint32 format = decoded->format->format;
+    const bool isOpaque = !SDL_ISPIXELFORMAT_INDEXED(format) && !SDL_ISPIXELFORMAT_ALPHA(format) &&
+                          SDL_HasColorKey(decoded.get()) == SDL_FALSE;
+    const int pitch = decoded->w * BYTES_PER_PIXEL;
+    Bitmap bitmap{decoded->w, decoded->h, std::vector<std::uint8_t>(static_cast<std::size_t>(pitch) * decoded->h)};
+    // Straight into the bitmap; SDL converts pixels with a palette only by way of another surface.
+    if (SDL_ConvertPixels(decoded->w, decoded->h, format, decoded->pixels, decoded->pitch, SDL_PIXELFORMAT_RGBA32,
+                          bitmap.pixels.data(), pitch) == 0) {
+        return {std::move(bitmap), isOpaque};
+    }
+    const SdlSurface surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface || surface->pitch != pitch) {
         return {};
     }
     const auto* first = static_cast<const std::uint8_t*>(surface->pixels);
-    return {surface->w, surface->h, {first, first + static_cast<std::ptrdiff_t>(surface->pitch) * surface->h}};
+    std::copy(first, first + bitmap.pixels.size(), bitmap.pixels.begin());
+    return {std::move(bitmap), isOpaque};
 }
 
 } // namespace
@@ -33,10 +50,14 @@ PremultipliedBitmap premultiplied(HostPicture::Content content) {
         return std::move(*ready);
     }
     const auto* bytes = std::get_if<std::string>(&content);
-    Bitmap bitmap = bytes != nullptr ? decodeBitmap(*bytes) : std::move(std::get<Bitmap>(content));
+    auto [bitmap, isOpaque] =
+        bytes != nullptr ? decodeBitmap(*bytes) : std::pair(std::move(std::get<Bitmap>(content)), false);
     const int pitch = bitmap.width * BYTES_PER_PIXEL;
     if (bitmap.pixels.empty() || bitmap.pixels.size() != static_cast<std::size_t>(pitch) * bitmap.height) {
         return {};
+    }
+    if (isOpaque) {
+        return {std::move(bitmap)};
     }
     // SDL offers this for one format only; all that matters is that alpha is the fourth byte.
     static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);

@@ -6,7 +6,9 @@
 #include "platform/Storage.h"
 #include "platform/Time.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 namespace pelmora {
 
@@ -24,35 +26,119 @@ typename Map::mapped_type pointerIn(const Map& map, std::string_view name) {
 
 } // namespace
 
-void AssetManager::enqueue(const std::string& path) {
-    const auto files = platform().storage->application().list(path);
-    if (files.empty()) {
-        _queue.push_back(path);
+/// A picture that `PicturePrefetch::start` took up. Its decoder may outlive the prefetch.
+struct PicturePrefetch::Decoding {
+    bool isDecoded = false;
+    std::shared_ptr<Picture> picture;
+    Graphics::PictureHandler onDecoded;
+};
+
+void PicturePrefetch::start(const std::vector<std::string>& paths) {
+    _decodings.clear();
+    for (const std::string& folder : paths) {
+        for (const std::string& path : AssetManager::filesOf(folder)) {
+            auto bytes = AssetManager::isPicture(path) ? platform().storage->application().read(path) : std::nullopt;
+            if (!bytes) {
+                continue;
+            }
+            const auto decoding = std::make_shared<Decoding>();
+            _decodings[path] = decoding;
+            platform().graphics->decodePictureLater(std::move(*bytes), [decoding](std::shared_ptr<Picture> picture) {
+                decoding->isDecoded = true;
+                decoding->picture = std::move(picture);
+                if (const auto onDecoded = std::exchange(decoding->onDecoded, nullptr)) {
+                    onDecoded(std::move(decoding->picture));
+                }
+            });
+        }
     }
-    _queue.insert(_queue.end(), files.begin(), files.end());
+}
+
+bool PicturePrefetch::take(const std::string& path, const Graphics::PictureHandler& onDecoded) {
+    const auto found = _decodings.extract(path);
+    if (!found) {
+        return false;
+    }
+    Decoding& decoding = *found.mapped();
+    if (decoding.isDecoded) {
+        onDecoded(std::move(decoding.picture));
+    } else {
+        decoding.onDecoded = onDecoded;
+    }
+    return true;
+}
+
+bool AssetManager::isPicture(std::string_view path) {
+    return path.ends_with(".png") || path.ends_with(".jpg");
+}
+
+std::vector<std::string> AssetManager::filesOf(const std::string& path) {
+    auto files = platform().storage->application().list(path);
+    return files.empty() ? std::vector{path} : files;
+}
+
+void AssetManager::enqueue(const std::string& path) {
+    std::ranges::move(filesOf(path), std::back_inserter(_queue));
 }
 
 void AssetManager::loadQueue(Callback onComplete, ErrorHandler onError) {
     _onComplete = std::move(onComplete);
     _onError = std::move(onError);
-    platform().time->post(weakly(this, &AssetManager::loadNext));
+    platform().time->post(weakly(this, &AssetManager::loadAll));
 }
 
-void AssetManager::loadNext() {
-    while (!_queue.empty()) {
-        const std::string path = std::move(_queue.front());
-        _queue.pop_front();
-        auto bytes = platform().storage->application().read(path);
-        if (!bytes) {
-            reportError(path);
-        } else if (path.ends_with(".png") || path.ends_with(".jpg")) {
-            loadPicture(path, std::move(*bytes));
-            return;
+void AssetManager::loadAll() {
+    // The reading counts as pending too, so that a picture that is handed over at once cannot end the load early.
+    _pendingCount = 1;
+    for (std::string& path : std::exchange(_queue, {})) {
+        _entries.push_back({.path = std::move(path)});
+        if (isPicture(_entries.back().path)) {
+            loadPicture(_entries.size() - 1);
         } else {
-            if (path.ends_with(".xml") && bytes->find("<TextureAtlas") != std::string::npos) {
-                _descriptionPaths.push_back(path);
+            _entries.back().text = platform().storage->application().read(_entries.back().path);
+        }
+    }
+    onPictureDecoded();
+}
+
+void AssetManager::loadPicture(std::size_t index) {
+    const auto onDecoded = [this, index](std::shared_ptr<Picture> picture) {
+        if (!_isDisposed) {
+            _entries.at(index).picture = std::move(picture);
+            onPictureDecoded();
+        }
+    };
+    const std::string& path = _entries[index].path;
+    ++_pendingCount;
+    if (const auto prefetch = _prefetch.lock(); prefetch && prefetch->take(path, weakly(this, onDecoded))) {
+        return;
+    }
+    if (auto bytes = platform().storage->application().read(path)) {
+        platform().graphics->decodePictureLater(std::move(*bytes), weakly(this, onDecoded));
+    } else {
+        --_pendingCount;
+    }
+}
+
+void AssetManager::onPictureDecoded() {
+    if (--_pendingCount == 0) {
+        keepAll();
+    }
+}
+
+/// In the order of the queue, so that the first file at fault is always the same.
+void AssetManager::keepAll() {
+    for (Entry& entry : std::exchange(_entries, {})) {
+        const std::string name = baseNameOf(entry.path);
+        if (entry.picture) {
+            _textures[name] = std::make_shared<Texture>(std::move(entry.picture));
+        } else if (!entry.text) {
+            reportError(entry.path);
+        } else {
+            if (entry.path.ends_with(".xml") && entry.text->find("<TextureAtlas") != std::string::npos) {
+                _descriptionPaths.push_back(entry.path);
             }
-            _texts[baseNameOf(path)] = std::move(*bytes);
+            _texts[name] = std::move(*entry.text);
         }
     }
     pairAtlases();
@@ -60,21 +146,6 @@ void AssetManager::loadNext() {
     if (const Callback onComplete = std::exchange(_onComplete, nullptr)) {
         onComplete();
     }
-}
-
-void AssetManager::loadPicture(const std::string& path, std::string bytes) {
-    const auto onDecoded = [this, path](std::shared_ptr<Picture> picture) {
-        if (_isDisposed) {
-            return;
-        }
-        if (picture) {
-            _textures[baseNameOf(path)] = std::make_shared<Texture>(std::move(picture));
-        } else {
-            reportError(path);
-        }
-        loadNext();
-    };
-    platform().graphics->decodePictureLater(std::move(bytes), weakly(this, onDecoded));
 }
 
 void AssetManager::pairAtlases() {
@@ -129,6 +200,7 @@ void AssetManager::dispose() {
     _texts.clear();
     _descriptionPaths.clear();
     _queue.clear();
+    _entries.clear();
     _onComplete = nullptr;
     _onError = nullptr;
 }

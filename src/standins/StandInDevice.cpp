@@ -28,7 +28,8 @@ void StandInDevice::build() {
     KeyValueStore& store = platform().storage->openStore("device");
     if (!store.get(ID_KEY).asText()) {
         store.set(ID_KEY, makeId());
-        save(store);
+        // Between frames: a synced write here would hold up the first launch's start-up picture.
+        later([&store] { save(store); });
     }
     utsname system{};
     uname(&system);

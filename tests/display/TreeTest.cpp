@@ -167,5 +167,41 @@ TEST(AssetManager, LoadsAFolderByBaseNamesAndReportsWhatIsMissing) {
     EXPECT_EQ(cat->picture(), nullptr);
 }
 
+/// The header of a PNG of this size, which is all that a headless host decodes.
+std::string pngOfWidth(char width) {
+    std::string header("\x89PNG\r\n\x1A\n........\0\0\0\0\0\0\0\x20", 24);
+    header[19] = width;
+    return header;
+}
+
+TEST(AssetManager, TakesEachPrefetchedPictureOnceAndKeepsTheQueuesOrderOfErrors) {
+    const auto folder = std::make_shared<MemoryFolder>();
+    folder->files = {{"menu/menu.png", pngOfWidth(64)}, {"map/map.png", pngOfWidth(64)}, {"back.jpg", "damaged"}};
+    HeadlessHost host({.storage = std::make_shared<MemoryStorage>(folder)});
+    const auto prefetch = std::make_shared<PicturePrefetch>();
+    std::string events;
+    const auto widthOf = [&](const std::string& pack) {
+        events.clear();
+        const auto assets = make<AssetManager>(prefetch);
+        for (const char* path : {"absent.xml", "back.jpg", pack.c_str(), "absent.png"}) {
+            assets->enqueue(path);
+        }
+        assets->loadQueue([&] { events += "done"; }, [&](const std::string& path) { events += path + " "; });
+        host.run(0.1);
+        const auto texture = assets->getTexture(pack);
+        return texture ? texture->picture()->width() : 0;
+    };
+
+    prefetch->start({"map", "back.jpg"});
+    prefetch->start({"menu", "absent.png"}); // Forgets the map.
+    for (auto& [path, bytes] : folder->files) {
+        bytes = bytes.starts_with("\x89") ? pngOfWidth(16) : bytes;
+    }
+    EXPECT_EQ(widthOf("menu"), 64);
+    EXPECT_EQ(events, "absent.xml back.jpg absent.png done");
+    EXPECT_EQ(widthOf("menu"), 16);
+    EXPECT_EQ(widthOf("map"), 16);
+}
+
 } // namespace
 } // namespace pelmora

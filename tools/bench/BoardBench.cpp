@@ -1,5 +1,6 @@
 #include "bot/BoardTouches.h"
 #include "bot/LevelRunner.h"
+#include "desktop/Window.h"
 #include "display/Display.h"
 #include "framework/sound/SoundManager.h"
 #include "game/app/AppData.h"
@@ -9,11 +10,13 @@
 #include "game/screens/LevelScreen.h"
 #include "headless/HeadlessHost.h"
 #include "platform/Graphics.h"
+#include "platform/Platform.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 namespace pelmora {
 namespace {
@@ -31,13 +34,19 @@ LevelData twoColorBombs() {
     return level;
 }
 
-/// The game's own work for a frame, its step and its geometry, while two colour bombs clear the board.
+/// A frame while two colour bombs clear the board: the game's own step and geometry, and with `drawn` the finished
+/// picture too.
 void FrameOfTheGreatestBlast(benchmark::State& state) {
     LevelRunner runner;
     HeadlessHost& host = runner.host();
     app().snd->setMuted(false);
     appData().playableLevelsData = {twoColorBombs()};
     appData().levelNum = twoColorBombs().num;
+    std::optional<Window> surface;
+    if (state.range(0) != 0) {
+        const Graphics& graphics = *platform().graphics;
+        surface.emplace(Window::Kind::Offscreen, SurfaceSize{graphics.surfaceWidth(), graphics.surfaceHeight()});
+    }
 
     std::vector<double> milliseconds;
     std::size_t drawCalls = 0;
@@ -49,6 +58,9 @@ void FrameOfTheGreatestBlast(benchmark::State& state) {
             const auto start = std::chrono::steady_clock::now();
             host.runFrames(1);
             display().paint();
+            if (surface) {
+                benchmark::DoNotOptimize(surface->takePicture(display().drawList()));
+            }
             milliseconds.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
             drawCalls = std::max(drawCalls, display().drawList().calls.size());
@@ -59,7 +71,8 @@ void FrameOfTheGreatestBlast(benchmark::State& state) {
     state.counters["p99_ms"] = milliseconds.at(milliseconds.size() * 99 / 100);
     state.counters["draw_calls"] = static_cast<double>(drawCalls);
 }
-BENCHMARK(FrameOfTheGreatestBlast)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(FrameOfTheGreatestBlast)->ArgName("drawn")->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(FrameOfTheGreatestBlast)->ArgName("drawn")->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 /// Whole games by the bot, on each of the first thirty levels in turn.
 void HeadlessGame(benchmark::State& state) {

@@ -52,14 +52,16 @@ void StartUpAndRest(benchmark::State& state) {
     for ([[maybe_unused]] const auto iteration : state) {
         const auto launch = std::chrono::steady_clock::now();
         DesktopHost host({.size = SURFACE, .dataFolder = folder});
-        const auto game = make<Main>();
+        // The first frame shows the start-up picture; this runs right after it, before what the game asks of the step.
         when([] { return true; }, [&] { state.counters["picture_s"] = secondsSince(launch); });
+        const auto game = make<Main>();
         when(isScreenShowing, [&] {
             state.counters["menu_s"] = secondsSince(launch);
             host.goToBackground();
-            platform().time->setTimeout(REST, [&state, before = std::clock()] {
+            platform().time->setTimeout(REST, [&, before = std::clock(), framesBefore = host.framesShown()] {
                 const double seconds = static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
                 state.counters["minimised_cpu_%"] = 100 * seconds * 1000 / REST;
+                state.counters["minimised_frames"] = host.framesShown() - framesBefore;
                 platform().input->requestExit();
             });
         });
@@ -106,6 +108,8 @@ void MemoryOverLevels(benchmark::State& state) {
             host.run(1);
         }
     }
+    const double early = state.counters["early_MiB"];
+    state.counters["growth_%"] = 100 * (state.counters["late_MiB"] - early) / early;
 }
 
 BENCHMARK(StartUpAndRest)->Iterations(1)->Unit(benchmark::kSecond);

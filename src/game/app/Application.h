@@ -35,6 +35,7 @@ class LibraryKapra;
 class LockalLevelsManager;
 class MusicManager;
 class ParseDB;
+class PicturePrefetch;
 class PrivacyFlow;
 class ResourceManager;
 class Screen;
@@ -70,7 +71,8 @@ public:
     std::shared_ptr<DataBaseManager> dataBaseManager;
     std::shared_ptr<LockalLevelsManager> levelLoadManager;
     std::shared_ptr<GamePlayConfig> gamePlayConfig;
-    std::shared_ptr<Cheats> cheats; ///< Only with the developer overlay.
+    std::shared_ptr<PicturePrefetch> picturePrefetch; ///< For the asset packs that come next.
+    std::shared_ptr<Cheats> cheats;                   ///< Only with the developer overlay.
 
     // Null until the privacy policy is accepted.
     std::shared_ptr<FbHelper> fbHelper;

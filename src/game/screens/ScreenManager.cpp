@@ -4,6 +4,7 @@
 #include "game/app/AppData.h"
 #include "game/app/AppLooper.h"
 #include "game/app/Application.h"
+#include "game/app/startup/ResourceManager.h"
 #include "game/cloud/CloudManager.h"
 #include "game/screens/Gate.h"
 #include "game/screens/Screen.h"
@@ -22,6 +23,8 @@ void ScreenManager::changeScreen(const std::shared_ptr<Screen>& screen, bool wit
     }
     _incomeScreen = screen;
     if (withGate) {
+        // The gate takes a while to close: time enough to decode the incoming screen's pictures.
+        app().resourceManager->prefetch(*screen);
         app().gate = make<Gate>();
         app().gate->changeEvent.addListener(this, &ScreenManager::onCovered);
         app().gate->destroyEvent.addListener(this, &ScreenManager::destroyGate);

@@ -24,6 +24,11 @@ constexpr const char* COMMON_ATLAS = "/common/common.xml";
 
 } // namespace
 
+std::vector<std::string> CommonLoad::files() {
+    return {LOCALIZATION, inAssetSet("/common"), inAssetSet("/back.jpg"), inAssetSet("/loading"),
+            MAIN_LIBRARY, GATE_LIBRARY,          REQUENA_PRO_XML};
+}
+
 void CommonLoad::build() {
     _startUpImage = Main::instance().takeStartUpJPG();
     if (_startUpImage) {
@@ -31,9 +36,7 @@ void CommonLoad::build() {
         _startUpImage->setHeight(Main::stageHeight);
         appLayers().gate->addChild(_startUpImage);
     }
-    load({LOCALIZATION, inAssetSet("/common"), inAssetSet("/back.jpg"), inAssetSet("/loading"), MAIN_LIBRARY,
-          GATE_LIBRARY, REQUENA_PRO_XML},
-         [this] { unpack(); });
+    load(files(), [this] { unpack(); });
     app().commonAssets = _manager;
 }
 

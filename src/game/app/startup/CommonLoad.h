@@ -13,6 +13,9 @@ class Image;
 /// Loads what every screen needs, behind the start-up picture: texts, the font, the common art and the gate's.
 class CommonLoad : public PackLoader {
 public:
+    /// The files and folders that it loads.
+    [[nodiscard]] static std::vector<std::string> files();
+
     /// From `loadedEvent` on.
     [[nodiscard]] const pugi::xml_document& localization() const { return *_localization; }
 

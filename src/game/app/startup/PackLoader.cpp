@@ -3,6 +3,8 @@
 #include "animation/library/LibraryLoaderSeparetly.h"
 #include "base/Diagnostics.h"
 #include "display/AssetManager.h"
+#include "game/app/AppContext.h"
+#include "game/app/Application.h"
 #include "game/app/Main.h"
 
 #include <fmt/format.h>
@@ -24,7 +26,7 @@ std::string PackLoader::inAssetSet(std::string_view path) {
 }
 
 void PackLoader::load(const std::vector<std::string>& paths, Callback unpack) {
-    _manager = make<AssetManager>();
+    _manager = make<AssetManager>(app().picturePrefetch);
     _firstBadPath.clear();
     for (const std::string& path : paths) {
         _manager->enqueue(path);

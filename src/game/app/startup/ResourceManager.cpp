@@ -9,9 +9,19 @@
 
 namespace pelmora {
 
+bool ResourceManager::keepsPackFor(const Screen& screen) const {
+    return _currentScreenName &&
+           ResourceMapper::getPathByClassRef(*_currentScreenName) == ResourceMapper::getPathByClassRef(screen.name);
+}
+
+void ResourceManager::prefetch(const Screen& screen) const {
+    if (const ScreenPack* pack = ResourceMapper::packOf(screen.name); pack != nullptr && !keepsPackFor(screen)) {
+        app().picturePrefetch->start({inAssetSet(pack->folder)});
+    }
+}
+
 void ResourceManager::loadResource(const Screen& screen) {
-    if (_currentScreenName &&
-        ResourceMapper::getPathByClassRef(*_currentScreenName) == ResourceMapper::getPathByClassRef(screen.name)) {
+    if (keepsPackFor(screen)) {
         _currentScreenName.reset();
         loadedEvent.dispatch();
         return;

@@ -15,7 +15,11 @@ public:
     /// Prepares the pack of an incoming screen. `loadedEvent` follows, at once when there is nothing to load.
     void loadResource(const Screen& screen);
 
+    /// Starts decoding the pictures of the pack that `loadResource` will load for this screen.
+    void prefetch(const Screen& screen) const;
+
 private:
+    [[nodiscard]] bool keepsPackFor(const Screen& screen) const;
     void unpack(const ScreenPack& pack);
 
     /// The screen whose pack the next change may keep. A pack is kept once, and then loaded anew.

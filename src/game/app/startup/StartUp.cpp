@@ -1,6 +1,7 @@
 // The application's way from nothing to the main menu, and back to nothing. Each step starts the next.
 
 #include "base/Diagnostics.h"
+#include "display/AssetManager.h"
 #include "display/Display.h"
 #include "framework/sound/MusicManager.h"
 #include "framework/sound/SoundManager.h"
@@ -75,6 +76,10 @@ void Application::initialize(std::shared_ptr<Game> root) {
     if (Main::instance().options().hasDeveloperOverlay) {
         cheats = make<Cheats>();
     }
+
+    // The common pictures decode while the levels do, behind the start-up picture.
+    picturePrefetch = std::make_shared<PicturePrefetch>();
+    picturePrefetch->start(CommonLoad::files());
 
     gamePlayConfig = make<GamePlayConfig>();
     gamePlayConfig->onLevelsXmlDecodedEvent.addListener(this, &Application::onLevelsXmlDecoded);
