@@ -24,6 +24,7 @@
 #include "platform/Platform.h"
 #include "services/OVPurchases.h"
 
+#include <fmt/format.h>
 #include <pugixml.hpp>
 
 namespace pelmora {

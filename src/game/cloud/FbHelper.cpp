@@ -13,6 +13,8 @@
 #include "platform/native/NativeServices.h"
 #include "platform/native/Social.h"
 
+#include <algorithm>
+
 namespace pelmora {
 
 namespace {

@@ -1,5 +1,6 @@
 #include "game/app/save/SavedFields.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace pelmora {

@@ -3,6 +3,8 @@
 #include "game/app/Application.h"
 #include "game/screens/ScreenNames.h"
 
+#include <algorithm>
+
 namespace pelmora {
 
 namespace {
