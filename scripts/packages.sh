@@ -1,4 +1,4 @@
-# The Debian 12 packages that the project needs. Sourced by ./play, ./check, scripts/fuzz and server/start.
+# The Debian 12 packages that the project needs. Sourced by ./play, ./check, server/start and the scripts in scripts/.
 
 PLAY_PACKAGES=(
     g++ cmake ninja-build pkg-config ccache mold

@@ -2,6 +2,8 @@
 
 #include "backend/CloudStore.h"
 
+#include <algorithm>
+
 namespace pelmora {
 
 namespace {

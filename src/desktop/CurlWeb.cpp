@@ -6,6 +6,7 @@
 #include "platform/Time.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <array>
 #include <chrono>
@@ -40,7 +41,7 @@ struct CurlWeb::Transfer {
           maxBytes(options.maxAnswerBytes),
           idleTimeout(options.idleTimeout) {
         for (const auto& [name, value] : request.headers) {
-            headers.reset(curl_slist_append(headers.release(), (name + ": " + value).c_str()));
+            headers.reset(curl_slist_append(headers.release(), fmt::format("{}: {}", name, value).c_str()));
         }
         set(CURLOPT_URL, request.url.c_str());
         set(CURLOPT_PROTOCOLS_STR, "http,https");

@@ -60,7 +60,7 @@ public:
     }
 
     void decodePictureLater(std::string bytes, PictureHandler onDecoded) override {
-        await(std::async(std::launch::async, decode, std::move(bytes)), std::move(onDecoded));
+        await(std::async(std::launch::async, decode, std::move(bytes)), onDecoded);
     }
 
 private:
@@ -170,6 +170,7 @@ void DesktopHost::run() {
             std::this_thread::sleep_for(Seconds(FRAME_TIME - owed));
             continue;
         }
+        // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): the time owed is paid in whole frames.
         for (; owed >= FRAME_TIME; owed -= FRAME_TIME) {
             step();
         }

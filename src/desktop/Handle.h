@@ -6,6 +6,7 @@ namespace pelmora {
 
 template <auto FREE>
 struct FreeWith {
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): the deleter of the handle that owns it.
     void operator()(auto* handle) const { FREE(handle); }
 };
 

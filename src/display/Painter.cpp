@@ -4,12 +4,14 @@
 #include "display/ColorMatrixFilter.h"
 #include "display/Texture.h"
 
+#include <cmath>
+
 namespace pelmora {
 
 namespace {
 
 std::array<std::uint8_t, 4> premultiplied(Color color, double alpha) {
-    const auto part = [alpha](int value) { return static_cast<std::uint8_t>(value * alpha + 0.5); };
+    const auto part = [alpha](int value) { return static_cast<std::uint8_t>(std::lround(value * alpha)); };
     return {part(redOf(color)), part(greenOf(color)), part(blueOf(color)), part(255)};
 }
 

@@ -3,6 +3,7 @@
 #include "display/Painter.h"
 
 #include <algorithm>
+#include <ranges>
 #include <stdexcept>
 
 namespace pelmora {
@@ -13,6 +14,7 @@ Sprite::~Sprite() {
     }
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as a handler of the removal may reset the caller's.
 void Sprite::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
     if (!child) {
         throw std::invalid_argument("cannot add a null child to '" + name() + "'");
@@ -101,6 +103,7 @@ bool Sprite::contains(const DisplayObject* object) const {
 }
 
 void Sprite::dispose() {
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, so that a dispose that changes the list is safe.
     for (std::size_t i = 0; i < _children.size(); ++i) {
         _children[i]->dispose();
     }
@@ -123,10 +126,9 @@ DisplayObject* Sprite::hitTest(Point local) {
     if (!visible() || !touchable() || (_clip && !_clip->contains(local))) {
         return nullptr;
     }
-    for (auto child = _children.rbegin(); child != _children.rend(); ++child) {
-        const Matrix toParent = (*child)->matrix();
-        if (DisplayObject* hit =
-                toParent.isInvertible() ? (*child)->hitTest(toParent.inverse().apply(local)) : nullptr) {
+    for (const auto& child : std::views::reverse(_children)) {
+        const Matrix toParent = child->matrix();
+        if (DisplayObject* hit = toParent.isInvertible() ? child->hitTest(toParent.inverse().apply(local)) : nullptr) {
             return hit;
         }
     }
@@ -147,6 +149,7 @@ void Sprite::setOnStage(bool isOnStage) {
     // Handlers may rearrange the children, or move this sprite again, while the notice goes round.
     const auto isBehind = [this](const auto& child) { return child->isOnStage() != this->isOnStage(); };
     while (std::ranges::any_of(_children, isBehind)) {
+        // NOLINTNEXTLINE(modernize-loop-convert): by index, as the handlers may change the list.
         for (std::size_t i = 0; i < _children.size(); ++i) {
             if (isBehind(_children[i])) {
                 _children[i]->setOnStage(this->isOnStage());

@@ -2,6 +2,7 @@
 
 #include "platform/Graphics.h"
 
+#include <utility>
 #include <variant>
 
 namespace pelmora {

@@ -74,10 +74,11 @@ void read(const std::string& key, const Value& value, Settings::Pages& pages) {
         refuse(key, "must be an object of addresses by language");
     }
     for (const auto& [language, address] : *value.asRecord()) {
+        const std::string field = fmt::format("{}.{}", key, language);
         if (std::ranges::find(PAGE_LANGUAGES, language) == PAGE_LANGUAGES.end()) {
-            refuse(key + "." + language, "is unknown");
+            refuse(field, "is unknown");
         }
-        read(key + "." + language, address, pages[language]);
+        read(field, address, pages[language]);
     }
 }
 

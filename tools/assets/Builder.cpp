@@ -168,6 +168,7 @@ void runWithProgress(const std::vector<Job>& jobs, std::ostream& progress) {
     std::mutex mutex;
     size_t done = 0;
     std::vector<std::function<void()>> reporting;
+    reporting.reserve(jobs.size());
     for (const Job& job : jobs) {
         reporting.emplace_back([&] {
             job.work();
@@ -204,6 +205,7 @@ void buildAssets(const BuildPlaces& places, const Cache& cache, std::ostream& pr
     saveRecord(places.record, before);
 
     std::vector<Job> drawingJobs;
+    drawingJobs.reserve(drawings.size());
     for (const auto& [fingerprint, job] : drawings) {
         drawingJobs.push_back(job);
     }

@@ -3,6 +3,8 @@
 #include "Picture.h"
 #include "SheetReader.h"
 
+#include <array>
+
 namespace pelmora::assets {
 
 /// An animation library: its folder of sources, the atlas that it shows and the file that the game loads.
@@ -12,13 +14,15 @@ struct LibraryHome {
     std::string_view file;
 };
 
-constexpr LibraryHome LIBRARIES[] = {
-    {"library", "common", "library.json"},         {"loadingLib", "loading", "loadingLib.json"},
-    {"mainMenu", "menu", "mainMenu/library.json"}, {"levelPackLib", "levelpack", "levelPackLib.json"},
+constexpr auto LIBRARIES = std::to_array<LibraryHome>({
+    {"library", "common", "library.json"},
+    {"loadingLib", "loading", "loadingLib.json"},
+    {"mainMenu", "menu", "mainMenu/library.json"},
+    {"levelPackLib", "levelpack", "levelPackLib.json"},
     {"historyLib", "story", "historyLib.json"},
-};
+});
 
-constexpr std::string_view ATLASES[] = {"common", "loading", "menu", "levelpack", "story", "editor"};
+constexpr auto ATLASES = std::to_array<std::string_view>({"common", "loading", "menu", "levelpack", "story", "editor"});
 
 /// The content folder, with the pictures of all its sheets sorted into their atlases.
 class Content {

@@ -5,12 +5,13 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace pelmora::assets {
 namespace {
 
-constexpr std::pair<char32_t, char32_t> LETTERS[] = {
+constexpr auto LETTERS = std::to_array<std::pair<char32_t, char32_t>>({
     {0x20, 0x7E},     {0xA0, 0xFF},                     // ASCII, Latin-1
     {0x104, 0x107},   {0x118, 0x119},   {0x11E, 0x11F}, // the further accents of players' names
     {0x130, 0x131},   {0x141, 0x144},   {0x152, 0x153},   {0x15A, 0x15B},   {0x15E, 0x161},
@@ -19,7 +20,7 @@ constexpr std::pair<char32_t, char32_t> LETTERS[] = {
     {0x2013, 0x2014}, {0x2018, 0x201A}, {0x201C, 0x201E}, {0x2022, 0x2022}, // punctuation
     {0x2026, 0x2026}, {0x202F, 0x202F}, {0x2116, 0x2116}, {0x2122, 0x2122}, {0x20A9, 0x20A9},
     {0x20AC, 0x20AC}, {0x20B4, 0x20B4}, {0x20B9, 0x20BA}, // currencies
-};
+});
 
 /// Clear pixels between glyphs: one is left on each side when the page is halved.
 constexpr int GAP = 4;
@@ -68,7 +69,7 @@ std::vector<Glyph> measure(const FontRecipe& recipe) {
     std::vector<Glyph> glyphs;
     for (const auto& [first, last] : LETTERS) {
         for (char32_t letter = first; letter <= last; ++letter) {
-            if (const FT_GlyphSlot slot = typeface.load(letter, FT_LOAD_DEFAULT)) {
+            if (FT_GlyphSlot slot = typeface.load(letter, FT_LOAD_DEFAULT)) {
                 const int left = -evenUp(-slot->bitmap_left);
                 const int top = evenUp(slot->bitmap_top);
                 glyphs.push_back({letter, evenUp(static_cast<int>(slot->bitmap.width) + slot->bitmap_left - left),
@@ -103,7 +104,7 @@ Bitmap drawPage(const FontRecipe& recipe, const std::vector<Glyph>& glyphs, int 
     const Typeface typeface(recipe);
     Bitmap page(recipe.pageWidth, height);
     for (const Glyph& glyph : glyphs) {
-        const FT_GlyphSlot slot = typeface.load(glyph.letter, FT_LOAD_RENDER);
+        FT_GlyphSlot slot = typeface.load(glyph.letter, FT_LOAD_RENDER);
         const int left = glyph.x + slot->bitmap_left - glyph.left;
         const int top = glyph.y + glyph.top - slot->bitmap_top;
         for (int y = 0; y < static_cast<int>(slot->bitmap.rows); ++y) {

@@ -237,6 +237,7 @@ std::vector<Layer> Motion::bake(int frames, const SizeOf& sizeOf) const {
     for (int index = 0; index < count; ++index) {
         Copy copy(*this, index, count);
         std::vector<Shown> shown;
+        shown.reserve(frames);
         for (int frame = 0; frame < frames; ++frame) {
             shown.push_back(copy.shownAt(frame, frames, sizeOf));
         }

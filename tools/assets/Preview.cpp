@@ -125,6 +125,7 @@ Bitmap Projector::strip(const std::string& symbol) {
     const int length = find(symbol).frames;
     const int count = std::min(length, _options.stripFrames);
     std::vector<int> frames;
+    frames.reserve(count);
     for (int index = 0; index < count; ++index) {
         frames.push_back(index * (length - 1) / std::max(1, count - 1));
     }

@@ -36,7 +36,7 @@ struct CommonLibrary {
 
 void loadLibrary(benchmark::State& state) {
     const CommonLibrary common;
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark's loop variable
         benchmark::DoNotOptimize(common.load());
     }
 }

@@ -4,6 +4,7 @@
 #include "base/Text.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace pelmora {
 

@@ -10,6 +10,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <ranges>
 
 namespace pelmora {
 
@@ -67,10 +68,10 @@ Scene Scene::look() {
 
 Point Scene::placeOf(const std::string& label) const {
     bool isThere = false;
-    for (auto button = buttons.rbegin(); button != buttons.rend(); ++button) {
-        if (std::ranges::find(button->labels, label) != button->labels.end()) {
-            if (button->place) {
-                return *button->place;
+    for (const Button& button : std::views::reverse(buttons)) {
+        if (std::ranges::find(button.labels, label) != button.labels.end()) {
+            if (button.place) {
+                return *button.place;
             }
             isThere = true;
         }

@@ -24,7 +24,10 @@
 #include "platform/Platform.h"
 #include "services/OVPurchases.h"
 
+#include <fmt/format.h>
 #include <pugixml.hpp>
+
+#include <array>
 
 namespace pelmora {
 
@@ -172,16 +175,21 @@ void feedLevelServer(std::string_view input) {
     sitting.run(MOMENT);
 }
 
-constexpr Entry ENTRIES[] = {
-    {"stores", &feedStores}, {"levels", &feedLevels}, {"library", &feedLibrary},          {"archive", &feedArchive},
-    {"config", &feedConfig}, {"cloud", &feedCloud},   {"level-server", &feedLevelServer},
-};
+constexpr auto ENTRIES = std::to_array<Entry>({
+    {"stores", &feedStores},
+    {"levels", &feedLevels},
+    {"library", &feedLibrary},
+    {"archive", &feedArchive},
+    {"config", &feedConfig},
+    {"cloud", &feedCloud},
+    {"level-server", &feedLevelServer},
+});
 
 } // namespace
 
 const Entry& entryNamed(std::string_view name) {
-    const auto* entry = std::ranges::find(ENTRIES, name, &Entry::name);
-    if (entry == std::end(ENTRIES)) {
+    const auto entry = std::ranges::find(ENTRIES, name, &Entry::name);
+    if (entry == ENTRIES.end()) {
         throw std::runtime_error(fmt::format("there is no entry '{}'", name));
     }
     return *entry;

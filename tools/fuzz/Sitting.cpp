@@ -29,6 +29,7 @@ std::vector<std::pair<std::string, std::string>> namedLines(std::string_view inp
 }
 
 void throwIfUncaught() {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a copy, as the list is cleared next.
     const std::vector<std::string> noted = problems();
     clearProblems();
     for (const std::string& problem : noted) {

@@ -5,6 +5,7 @@
 #include "levels/Stencils.h"
 
 #include <cmath>
+#include <span>
 
 namespace pelmora {
 

@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <fstream>
 
 namespace pelmora {

@@ -43,6 +43,7 @@ void Monkey::act() {
     if (chance(0.02)) {
         _isAbsorbed = chance(0.6);
     }
+    // NOLINTNEXTLINE(bugprone-branch-clone): the tests come in order, and each draws its own chance.
     if (_isAbsorbed && isBoardInPlay() && _host.standIns().sheets().current() == nullptr && chance(0.99)) {
         deed = play();
     } else if (chance(0.04)) {

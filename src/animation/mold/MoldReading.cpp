@@ -28,6 +28,7 @@ bool isTruthy(const json& value) {
     if (value.is_boolean()) {
         return value.get<bool>();
     }
+    // NOLINTNEXTLINE(readability-container-size-empty): empty() is false for every text, the empty one too.
     return value.is_number() ? value.get<double>() != 0 : !value.is_null() && value != "";
 }
 

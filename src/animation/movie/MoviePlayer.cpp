@@ -2,6 +2,8 @@
 
 #include "animation/movie/Movie.h"
 
+#include <ranges>
+
 namespace pelmora {
 
 namespace {
@@ -12,8 +14,8 @@ void forEachMovie(DisplayObject& object, const Visitor& visit) {
     if (auto* movie = dynamic_cast<Movie*>(&object)) {
         visit(*movie);
     } else if (const auto* container = dynamic_cast<Sprite*>(&object)) {
-        for (auto child = container->children().rbegin(); child != container->children().rend(); ++child) {
-            forEachMovie(**child, visit);
+        for (const auto& child : std::views::reverse(container->children())) {
+            forEachMovie(*child, visit);
         }
     }
 }

@@ -10,7 +10,7 @@ struct LayerMold;
 struct MovieMold;
 
 /// A symbol drawn once into one batch: every keyframe of every layer, visible or not, at its own place.
-class StaticMovie : public MeshBatchSafe, public Animatable {
+class StaticMovie final : public MeshBatchSafe, public Animatable {
 public:
     /// Keeps neither the mold nor the library.
     StaticMovie(const MovieMold& src, LibraryKapra& library);

@@ -93,6 +93,7 @@ void AnimationClock::advanceTime(double seconds) {
     const Pass pass{*this};
 
     // By index: the list grows while it is walked.
+    // NOLINTNEXTLINE(modernize-loop-convert): a range would be left dangling as the list grows.
     for (std::size_t i = 0, count = _entries.size(); i < count; ++i) {
         if (const auto animatable = _entries[i].life.lock()) {
             guarded([&] { animatable->advanceTime(seconds); });

@@ -11,10 +11,6 @@ void AppLooper::start() {
     display().enterFrameEvent.addListener(this, &AppLooper::onEnterFrame);
 }
 
-void AppLooper::stop() {
-    display().enterFrameEvent.removeListener(this, &AppLooper::onEnterFrame);
-}
-
 void AppLooper::onNewScreenAdded() {
     _currentScreen = app().screenManager->currentScreen;
 }

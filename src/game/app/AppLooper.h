@@ -12,7 +12,6 @@ class AppLooper : public Controller {
 public:
     void init() { start(); }
     void start();
-    void stop();
 
     /// Steps the screen manager's current screen from now on.
     void onNewScreenAdded();

@@ -36,6 +36,7 @@ std::shared_ptr<TextureAtlas> View::getEditorAtlas() {
 }
 
 // These copy their argument before they act: a listener may reset the field that it refers to.
+// NOLINTBEGIN(performance-unnecessary-copy-initialization)
 
 void View::freeImageObject(const std::shared_ptr<DisplayObject>& image) {
     if (const auto object = image) {
@@ -71,6 +72,7 @@ void View::freeMovieObject(const std::shared_ptr<Movie>& movie) {
         freeImageObject(object);
     }
 }
+// NOLINTEND(performance-unnecessary-copy-initialization)
 
 std::nullptr_t View::freeMeshBatchOC(const std::shared_ptr<MeshBatch>& meshBatch) {
     if (meshBatch) {

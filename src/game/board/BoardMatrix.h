@@ -41,6 +41,7 @@ public:
     void setColCount(int colCount) { resize(_rowCount, colCount); }
 
 private:
+    // NOLINTNEXTLINE(bugprone-misplaced-widening-cast): a board is far too small to overflow an int.
     [[nodiscard]] std::size_t indexOf(Cell cell) const { return static_cast<std::size_t>(cell.i * _colCount + cell.j); }
 
     void resize(int rowCount, int colCount) {

@@ -7,6 +7,7 @@ void Engine::step() {
         return;
     }
     // By index: a step may add elements, and they are stepped in the same pass.
+    // NOLINTNEXTLINE(modernize-loop-convert): a range would be left dangling as the list grows.
     for (std::size_t k = 0; k < _elements.size(); ++k) {
         _elements[k]->step();
     }

@@ -13,6 +13,8 @@
 #include "platform/native/NativeServices.h"
 #include "platform/native/Social.h"
 
+#include <algorithm>
+
 namespace pelmora {
 
 namespace {
@@ -39,7 +41,8 @@ void loadOwnPicture(const std::string& fbId, const ImageLoader::Handler& callbac
 
 } // namespace
 
-void FbHelper::operateProfileData(std::function<void(const std::vector<FriendData>&)> callback, const std::string& id) {
+void FbHelper::operateProfileData(const std::function<void(const std::vector<FriendData>&)>& callback,
+                                  const std::string& id) {
     AppData& data = appData();
     if (data.facebookUserId.empty()) {
         data.facebookUserId = id;

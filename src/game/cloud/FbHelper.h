@@ -15,7 +15,8 @@ public:
 
     /// Binds the game to a social id, tells the cloud, and loads the player's picture. Another id than the bound one
     /// logs the player out, and the callback is not called.
-    static void operateProfileData(std::function<void(const std::vector<FriendData>&)> callback, const std::string& id);
+    static void operateProfileData(const std::function<void(const std::vector<FriendData>&)>& callback,
+                                   const std::string& id);
 
     /// Opens the network's share dialog with the game's link.
     void postToFacebookWall();

@@ -4,25 +4,32 @@
 #include "game/board/GameLocation.h"
 #include "game/screens/Screen.h"
 
+#include <array>
+
 namespace pelmora {
 
 namespace {
 
-constexpr LocationsDictionary ID_NAME_MAP[]{
+constexpr auto ID_NAME_MAP = std::to_array<LocationsDictionary>({
     {Locations::INLEVEL, Locations::InLevelName},
     {Locations::LEVEL_MAP, Locations::LevelMapName},
     {Locations::PREDEFEAT, Locations::PreDefeatName},
     {Locations::IAPPROMO, Locations::IAPPromoName},
     {Locations::SPECIAL_OFFER_ICON, Locations::SpecialOfferIconName},
-};
+});
 
-constexpr LocationsDictionary ID_FB_NAME_MAP[]{
-    {Locations::FB_COMPLETE, Locations::FBCompleteName}, {Locations::FB_PREDEFEAT, Locations::FBPredefeatName},
-    {Locations::FB_DEFEAT, Locations::FBDefeatName},     {Locations::FB_FACEBOOK, Locations::FBFacebookName},
-    {Locations::FB_DIAMOND, Locations::FBDiamondName},   {Locations::FB_LEVELMAP, Locations::FBLevelMapName},
-    {Locations::FB_PAUSE, Locations::FBPauseName},       {Locations::FB_SETTINGS, Locations::FBSettingsName},
-    {Locations::FB_MAINMENU, Locations::FBMainMenuName}, {Locations::FB_PRELEVEL, Locations::FBPrelevelName},
-};
+constexpr auto ID_FB_NAME_MAP = std::to_array<LocationsDictionary>({
+    {Locations::FB_COMPLETE, Locations::FBCompleteName},
+    {Locations::FB_PREDEFEAT, Locations::FBPredefeatName},
+    {Locations::FB_DEFEAT, Locations::FBDefeatName},
+    {Locations::FB_FACEBOOK, Locations::FBFacebookName},
+    {Locations::FB_DIAMOND, Locations::FBDiamondName},
+    {Locations::FB_LEVELMAP, Locations::FBLevelMapName},
+    {Locations::FB_PAUSE, Locations::FBPauseName},
+    {Locations::FB_SETTINGS, Locations::FBSettingsName},
+    {Locations::FB_MAINMENU, Locations::FBMainMenuName},
+    {Locations::FB_PRELEVEL, Locations::FBPrelevelName},
+});
 
 bool isOnLevelMap() {
     const Screen* screen = app().currentScreen();

@@ -147,14 +147,14 @@ void Parse::Get(const std::string& className, const Value::Record& params, const
 }
 
 void Parse::Post(const std::string& className, const Value::Record& params, Success success, Failure error) {
-    Call(urlOf(pathOf(className)), WebMethod::Post, params, {}, checked(receipt("objectId"), std::move(success), error),
-         error);
+    Success onAnswer = checked(receipt("objectId"), std::move(success), error);
+    Call(urlOf(pathOf(className)), WebMethod::Post, params, {}, std::move(onAnswer), std::move(error));
 }
 
 void Parse::Put(const std::string& className, const std::string& objectId, const Value::Record& params, Success success,
                 Failure error) {
-    Call(urlOf(pathOf(className, objectId)), WebMethod::Put, params, {},
-         checked(receipt("updatedAt"), std::move(success), error), error);
+    Success onAnswer = checked(receipt("updatedAt"), std::move(success), error);
+    Call(urlOf(pathOf(className, objectId)), WebMethod::Put, params, {}, std::move(onAnswer), std::move(error));
 }
 
 void Parse::Delete(const std::string& className, const std::string& objectId, Success success, Failure error) {
@@ -168,8 +168,9 @@ void Parse::Code(const std::string& functionName, const Value::Record& params, S
 
 void Parse::Batch(const Value::List& requests, Success success, Failure error) {
     const Check check = [count = requests.size()](const Value& answer) { return problemOfBatch(answer, count); };
-    Call(urlOf("batch"), WebMethod::Post, Value::Record{{"requests", requests}}, {},
-         checked(check, std::move(success), error), error);
+    Success onAnswer = checked(check, std::move(success), error);
+    Call(urlOf("batch"), WebMethod::Post, Value::Record{{"requests", requests}}, {}, std::move(onAnswer),
+         std::move(error));
 }
 
 Value Parse::subRequest(WebMethod method, const std::string& className, const std::string& objectId,

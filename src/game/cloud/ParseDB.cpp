@@ -136,7 +136,8 @@ void ParseDB::build() {
 // Queries.
 
 void ParseDB::findPlayer(const std::string& objectId, std::function<void(const FoundPlayer&)> callback) {
-    query("Player", objectId, {}, {{"objectId", objectId}}, weakly(this, [=](const Value::List* results) {
+    query("Player", objectId, {}, {{"objectId", objectId}},
+          weakly(this, [=, callback = std::move(callback)](const Value::List* results) {
               if (results == nullptr || results->empty()) {
                   callback({.isMissing = results != nullptr});
               } else if (const CloudPlayer player = CloudPlayer::from(results->front()); player.objectId == objectId) {
@@ -150,7 +151,7 @@ void ParseDB::findPlayer(const std::string& objectId, std::function<void(const F
 
 void ParseDB::getAllCloudScoresByPlayerId(const std::string& playerId, std::function<void(const Scores&)> callback) {
     query("LevelData", playerId, {{"limit", SCORES_LIMIT}}, {{"playerId", playerPointer(playerId)}},
-          weakly(this, [callback](const Value::List* results) { callback(scoresOf(results)); }));
+          weakly(this, [callback = std::move(callback)](const Value::List* results) { callback(scoresOf(results)); }));
 }
 
 void ParseDB::getCloudScoresByLevelNumWithinFriends(int levelNum, const Ids& playerIds,
@@ -168,7 +169,7 @@ void ParseDB::getCloudScoresByLevelNumWithinFriends(int levelNum, const Ids& pla
         Scores best = std::vector<LevelScore>{};
     };
     const auto gathering = std::make_shared<Gathering>(Gathering{chunks.size()});
-    const ListHandler gather = weakly(this, [=](const Value::List* results) {
+    const ListHandler gather = weakly(this, [=, callback = std::move(callback)](const Value::List* results) {
         Scores& best = gathering->best;
         if (const Scores scores = scoresOf(results); scores && best) {
             // The row of a deleted Player comes without its owner.
@@ -193,7 +194,7 @@ void ParseDB::getAllFriendships(std::function<void(const std::optional<Ids>&)> c
     const std::string fbId = appData().facebookUserId;
     const Value::List sides{Value::Record{{"playerFbId", fbId}}, Value::Record{{"friendId", fbId}}};
     query("Friendship", fbId, {{"limit", FRIENDSHIPS_LIMIT}}, {{"$or", sides}},
-          weakly(this, [=](const Value::List* results) {
+          weakly(this, [=, callback = std::move(callback)](const Value::List* results) {
               if (results == nullptr) {
                   callback(std::nullopt);
                   return;
@@ -236,7 +237,8 @@ void ParseDB::findDevices(const std::string& function, const std::string& argume
         callback(std::vector<CloudDevice>{});
         return;
     }
-    const ListHandler onList = weakly(this, [callback](const Value::List* list) { callback(devicesOf(list)); });
+    const ListHandler onList =
+        weakly(this, [callback = std::move(callback)](const Value::List* list) { callback(devicesOf(list)); });
     const auto onAnswer = [onList](const Value& answer) {
         onList(answer[answer["result"].isNull() ? "results" : "result"].asList());
     };
@@ -244,7 +246,7 @@ void ParseDB::findDevices(const std::string& function, const std::string& argume
 }
 
 void ParseDB::findPlayersByFbIds(const Ids& friendsIds, std::function<void(const Friends&)> callback) {
-    const ListHandler onList = weakly(this, [callback](const Value::List* players) {
+    const ListHandler onList = weakly(this, [callback = std::move(callback)](const Value::List* players) {
         if (players == nullptr) {
             callback(std::nullopt);
             return;
@@ -290,7 +292,8 @@ void ParseDB::postPlayer(Value::Record fields, IdHandler callback) {
         confirmGains(gains);
         callback(answer["objectId"].asText());
     };
-    Parse::Post("Player", fields, weakly(this, onCreated), weakly(this, [callback] { callback(std::nullopt); }));
+    Parse::Post("Player", fields, weakly(this, onCreated),
+                weakly(this, [callback = std::move(callback)] { callback(std::nullopt); }));
 }
 
 void ParseDB::updatePlayer(Value::Record playerData, StatusHandler callBack, bool isSessionCounterUpdatedInsideData) {
@@ -339,7 +342,7 @@ void ParseDB::putPlayer(Value::Record changes, StatusHandler callback, bool hasS
         _areSessionsInFlight = true;
         ++_sessionsRevision;
     }
-    const auto onAnswer = [=, this](bool isSuccess) {
+    const auto onAnswer = [=, this, callback = std::move(callback)](bool isSuccess) {
         if (carriesSessions) {
             _areSessionsInFlight = false;
             ++_sessionsRevision;
@@ -645,7 +648,7 @@ void ParseDB::sendConsent(Value::Record data, std::function<void(std::size_t)> c
         data["playerId"] = playerPointer();
     }
     data["deviceId"] = Parse::pointer("Device", appData().deviceId);
-    const auto onSent = [callbackSuccess, indexInOfflineArray] {
+    const auto onSent = [callbackSuccess = std::move(callbackSuccess), indexInOfflineArray] {
         if (callbackSuccess) {
             callbackSuccess(indexInOfflineArray.value_or(0));
         }

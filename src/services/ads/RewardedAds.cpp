@@ -24,17 +24,20 @@ bool RewardedAds::isAvailable(bool defaultToRegular) const {
 void RewardedAds::show(Callback onComplete, Callback onIncomplete, Callback onFailed, bool defaultToRegular) {
     AdNetwork& network = *nativeServices().ads;
     const bool hasInterstitial = network.isInterstitialReady(PLACEMENT);
+    // NOLINTNEXTLINE(bugprone-branch-clone): an interstitial comes first, or last, with the rewarded ad between.
     if (hasInterstitial && _store.number(saved::REWARDED_COUNT) < _policy.maxRewInts) {
         showInterstitial(onComplete);
     } else if (network.isRewardedAdReady()) {
-        network.showRewardedAd(weakly(this, [=, this](RewardResult result) {
-            if (result == RewardResult::Granted) {
-                stampReward();
-                callIfSet(onComplete);
-            } else {
-                callIfSet(result == RewardResult::Declined ? onIncomplete : onFailed);
-            }
-        }));
+        network.showRewardedAd(
+            weakly(this, [this, onComplete = std::move(onComplete), onIncomplete = std::move(onIncomplete),
+                          onFailed = std::move(onFailed)](RewardResult result) {
+                if (result == RewardResult::Granted) {
+                    stampReward();
+                    callIfSet(onComplete);
+                } else {
+                    callIfSet(result == RewardResult::Declined ? onIncomplete : onFailed);
+                }
+            }));
         countRequest();
     } else if (hasInterstitial && defaultToRegular) {
         showInterstitial(onComplete);

@@ -124,7 +124,7 @@ void RemoteConfig::fetch() {
         fmt::format("{}/scripts/android/config.php?gameid={}&version={}", platform().settings->configServerUrl,
                     percentEncode(_services.config().gameid), _services.config().version);
     platform().web->send({.url = url}, settle);
-    platform().time->setTimeout(FETCH_TIMEOUT, std::bind(settle, WebResponse{}));
+    platform().time->setTimeout(FETCH_TIMEOUT, [settle = settle]() mutable { settle(WebResponse{}); });
 }
 
 void RemoteConfig::onFetched(const WebResponse& response) {

@@ -23,6 +23,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <stdexcept>
 
 namespace pelmora {
@@ -56,12 +57,18 @@ std::string staticsUrlOf(const ServicesConfig& config) {
 }
 
 void traceDeviceInfo(const DeviceInfo& info) {
-    const std::pair<const char*, const std::string&> lines[] = {
-        {"name", info.name},       {"brand", info.brand},    {"manufacturer", info.manufacturer},
-        {"device", info.device},   {"model", info.model},    {"year class", info.yearClass},
-        {"product", info.product}, {"OS name", info.osName}, {"OS version", info.osVersion},
+    const auto lines = std::to_array<std::pair<const char*, const std::string&>>({
+        {"name", info.name},
+        {"brand", info.brand},
+        {"manufacturer", info.manufacturer},
+        {"device", info.device},
+        {"model", info.model},
+        {"year class", info.yearClass},
+        {"product", info.product},
+        {"OS name", info.osName},
+        {"OS version", info.osVersion},
         {"OS type", info.osType},
-    };
+    });
     trace("DEVICE INFO ============================");
     for (const auto& [name, value] : lines) {
         trace(fmt::format("{}: {}", name, value));

@@ -59,7 +59,7 @@ CrossPromotion::~CrossPromotion() {
     }
 }
 
-void CrossPromotion::setGames(std::optional<Names> keys, std::optional<Names> storeIds) {
+void CrossPromotion::setGames(const std::optional<Names>& keys, const std::optional<Names>& storeIds) {
     _keys = keys.value_or(_keys);
     _storeIds = storeIds.value_or(_storeIds);
     _games.clear();

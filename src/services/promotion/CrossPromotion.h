@@ -28,7 +28,7 @@ public:
 
     /// Takes the lists that a configuration names, position for position, and loads the games' pictures. A position
     /// whose key or store id is missing, or unfit for a file name, is left out.
-    void setGames(std::optional<Names> keys, std::optional<Names> storeIds);
+    void setGames(const std::optional<Names>& keys, const std::optional<Names>& storeIds);
 
     /// Picks a game, counts an impression and gives its icon, or null when that is not loaded.
     std::shared_ptr<Picture> pickIcon();

@@ -78,13 +78,14 @@ void PromoPictures::onDownloaded(const std::string& key, const WebResponse& resp
 }
 
 void PromoPictures::decode(const std::string& key, const std::string& bytes, std::function<void(bool)> onDecoded) {
-    const auto keep = weakly(this, [this, key, onDecoded = std::move(onDecoded)](std::shared_ptr<Picture> picture) {
-        _loading.erase(key);
-        if (picture) {
-            _pictures[key] = picture;
-        }
-        onDecoded(picture != nullptr);
-    });
+    const auto keep =
+        weakly(this, [this, key, onDecoded = std::move(onDecoded)](const std::shared_ptr<Picture>& picture) {
+            _loading.erase(key);
+            if (picture) {
+                _pictures[key] = picture;
+            }
+            onDecoded(picture != nullptr);
+        });
     platform().graphics->decodePictureLater(bytes, keep);
 }
 

@@ -31,6 +31,7 @@ void alert(const std::string& message, const std::string& title) {
 }
 
 /// Tells the game, or, where it has no handler, the player.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as the handler may replace the store's handlers.
 void report(OVPurchases::ProductHandler handler, const std::string& productId, const std::string& message,
             const std::string& title = STORE_ERROR) {
     if (handler) {

@@ -47,7 +47,7 @@ Mail SupportMail::compose() const {
         if (key == "Errors") {
             errors = "\n\nErrors: " + value;
         } else {
-            body += "\n" + key + ": " + value;
+            body += fmt::format("\n{}: {}", key, value);
         }
     }
     return {platform().settings->supportEmail, title + " " + config.gameid + " - " + reason, body + errors};
@@ -60,7 +60,8 @@ void SupportMail::send(Callback onSent, Callback onCancelled, Callback onFailed)
         sendAsLink();
         return;
     }
-    composer->compose(compose(), [=](MailResult result) {
+    composer->compose(compose(), [onSent = std::move(onSent), onCancelled = std::move(onCancelled),
+                                  onFailed = std::move(onFailed)](MailResult result) {
         if (result == MailResult::Sent) {
             callIfSet(onSent);
         } else if (result == MailResult::Cancelled) {

@@ -37,6 +37,7 @@ void withLibraries(const Arguments& arguments,
 
 CLI::Validator knownLibrary() {
     std::vector<std::string> names;
+    names.reserve(LIBRARIES.size());
     for (const LibraryHome& home : LIBRARIES) {
         names.emplace_back(home.name);
     }

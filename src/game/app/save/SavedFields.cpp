@@ -1,5 +1,7 @@
 #include "game/app/save/SavedFields.h"
 
+#include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace pelmora {
@@ -139,7 +141,7 @@ constexpr SavedField field(const char* key, SavedField::Cleared cleared = Always
             [](SavedData& data, const Value& value) { return decode(value, data.*MEMBER); }};
 }
 
-constexpr SavedField FIELDS[] = {
+constexpr auto FIELDS = std::to_array<SavedField>({
     field<&SavedData::maxDoneLevel>("maxDoneLevel"),
     field<&SavedData::maxUploadedLevel>("maxUploadedLevel"),
     field<&SavedData::stars>("stars"),
@@ -196,7 +198,7 @@ constexpr SavedField FIELDS[] = {
     field<&SavedData::editorLevelMoves>("editorLevelMoves"),
     field<&SavedData::editorLevelScore>("editorLevelScore"),
     field<&SavedData::isPrivateLevels>("isPrivateLevels"),
-};
+});
 
 } // namespace
 

@@ -49,10 +49,10 @@ void ShufflingManager::shuffle() {
         engine()->add<ShufflingElement>(weak(tile), REPLACE_SPEED * (cell.i + cell.j));
     }
     const double waveTime = REPLACE_SPEED * (tiles.rowCount() + tiles.colCount());
-    addDelayedCall(independentClock(), waveTime, &ShufflingManager::stop);
+    addDelayedCall(independentClock(), waveTime, &ShufflingManager::finish);
 }
 
-void ShufflingManager::stop() {
+void ShufflingManager::finish() {
     GameLocation& board = *loc();
     board.isShufflingProcess = false;
     if (!board.levelProgress->resourceIsOut) {

@@ -19,7 +19,7 @@ protected:
 
 private:
     void shuffle();
-    void stop();
+    void finish();
 };
 
 /// The swirl under which one tile shows its new colour.

@@ -12,6 +12,8 @@
 #include "game/chest/reveal/OpeningBonus.h"
 #include "game/ui/Layout.h"
 
+#include <cmath>
+
 namespace pelmora {
 
 namespace {

@@ -7,6 +7,8 @@
 #include "game/cloud/CloudManager.h"
 #include "game/cloud/sync/PlayerMerge.h"
 
+#include <algorithm>
+
 namespace pelmora {
 
 namespace {

@@ -7,6 +7,8 @@
 #include "game/cloud/CloudManager.h"
 #include "game/cloud/ImageLoader.h"
 
+#include <algorithm>
+
 namespace pelmora {
 
 namespace {

@@ -6,6 +6,7 @@
 #include "game/cloud/ParseDB.h"
 
 #include <bitset>
+#include <span>
 
 namespace pelmora {
 

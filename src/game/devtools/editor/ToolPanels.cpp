@@ -6,6 +6,8 @@
 #include "game/devtools/editor/EditorLocation.h"
 #include "game/ui/buttons/ButtonUtil.h"
 
+#include <array>
+
 namespace pelmora {
 
 namespace {
@@ -30,8 +32,8 @@ const SelectionPanel::Tool SelectionPanel::OTHER{"oth1", OTHER_PICTURES, 92, 0, 
 
 void EditorPanel::build() {
     constexpr double BAR = 3;
-    constexpr Rect BARS[] = {
-        {0, 0, WIDTH, BAR}, {0, HEIGHT - BAR, WIDTH, BAR}, {0, 0, BAR, HEIGHT}, {WIDTH - BAR, 0, BAR, HEIGHT}};
+    constexpr auto BARS = std::to_array<Rect>(
+        {{0, 0, WIDTH, BAR}, {0, HEIGHT - BAR, WIDTH, BAR}, {0, 0, BAR, HEIGHT}, {WIDTH - BAR, 0, BAR, HEIGHT}});
 
     View::build();
     createContent(nullptr, adaptSize(_pos));

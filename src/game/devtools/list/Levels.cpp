@@ -88,8 +88,8 @@ std::shared_ptr<TouchButton> Levels::createArrow(int direction) {
     constexpr double SCALE = 0.8;
     constexpr double INSET = 40;
 
-    const auto arrow = ButtonUtil::createButton("nextLevelSign", {}, {},
-                                                {this, [this, direction] { showPage(currentPage() + direction); }});
+    auto arrow = ButtonUtil::createButton("nextLevelSign", {}, {},
+                                          {this, [this, direction] { showPage(currentPage() + direction); }});
     arrow->setName(direction < 0 ? "previous page" : "next page");
     addCentered(*content, arrow, {direction < 0 ? INSET : DESIGN_WIDTH - INSET, stageSize().y / 2});
     arrow->setScale(SCALE * direction, SCALE);

@@ -62,6 +62,7 @@ void InviteRewardDialog::createFriendCells() {
 
 void InviteRewardDialog::tellCloud() const {
     std::vector<std::string> playerIds;
+    playerIds.reserve(_joined.size());
     for (const FriendData& joined : _joined) {
         playerIds.push_back(joined.playerId);
     }

@@ -58,7 +58,7 @@ void OneDayView::build() {
 }
 
 std::shared_ptr<Sprite> OneDayView::createFace(bool showsReward) {
-    const auto face = addAt(*content, make<Sprite>(), MIDDLE);
+    auto face = addAt(*content, make<Sprite>(), MIDDLE);
     face->setPivot(face->x(), face->y());
     if (showsReward) {
         addStaticMovie(*face, _isBig ? "SmDaBoBackRichedStat" : "SmDaBoReStat");

@@ -115,7 +115,7 @@ std::shared_ptr<TouchButton> CompleteDialog::createExtraButton(int number) {
         return ButtonUtil::createVoiletButton(getText(Language::txt_rate_it), {}, &rate, MAX_TEXT_WIDTH);
     }
     if (number == DIAMONDS_BUTTON) {
-        const auto button =
+        auto button =
             ButtonUtil::createVoiletButton(getText(Language::txt_rem_get_diam), {}, &getDiamonds, MAX_TEXT_WIDTH);
         button->setScale(0.8);
         return button;

@@ -8,7 +8,7 @@
 namespace pelmora::ShopCounter {
 
 std::shared_ptr<DiamondCounter> show(bool withButton) {
-    const auto counter = make<DiamondCounter>(withButton);
+    auto counter = make<DiamondCounter>(withButton);
     const auto plate = appLayers().diamond->addChild(counter->content);
     if (!isOnLevelMap()) {
         const double restingY = plate->y();

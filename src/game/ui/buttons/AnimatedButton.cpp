@@ -3,6 +3,8 @@
 #include "display/Display.h"
 #include "framework/device/DeviceAdapt.h"
 
+#include <array>
+
 namespace pelmora {
 namespace {
 
@@ -17,11 +19,11 @@ struct Leg {
     double iconGrowth; ///< Added to an icon's scale at rest.
 };
 
-constexpr Leg LEGS[] = {
+constexpr auto LEGS = std::to_array<Leg>({
     {0, 0.25, 0.887, {11, 12}, -0.157},
     {0.25, 0.45, 1.02, {-2, -2}, 0.157},
     {0.7, 0.3, 1, {0, 0}, 0},
-};
+});
 
 template <class Describe>
 void squash(DisplayObject* target, Describe describe) {

@@ -3,6 +3,8 @@
 #include "base/Numbers.h"
 #include "framework/text/TextUtil.h"
 
+#include <array>
+
 namespace pelmora {
 namespace {
 
@@ -86,7 +88,7 @@ LevelsTextButton::LevelsTextButton(std::string txt, ButtonHandler touchFunction,
       _txt(std::move(txt)) {}
 
 void LevelsTextButton::createButtonBack() {
-    constexpr Rect BORDERS[] = {{0, 0, 100, 6}, {0, 6, 6, 88}, {0, 94, 100, 6}, {94, 6, 6, 88}};
+    constexpr auto BORDERS = std::to_array<Rect>({{0, 0, 100, 6}, {0, 6, 6, 88}, {0, 94, 100, 6}, {94, 6, 6, 88}});
     stretch(*addFace("editor_btn"), 100, 100);
     for (const Rect& border : BORDERS) {
         stretch(*addImage(*this, "tileBack", {border.x, border.y}, 1, _atlas), border.width, border.height);
