@@ -11,6 +11,11 @@ void AppLooper::start() {
     display().enterFrameEvent.addListener(this, &AppLooper::onEnterFrame);
 }
 
+// NOLINTNEXTLINE(bugprone-virtual-near-miss): the counterpart of start(), not a step.
+void AppLooper::stop() {
+    display().enterFrameEvent.removeListener(this, &AppLooper::onEnterFrame);
+}
+
 void AppLooper::onNewScreenAdded() {
     _currentScreen = app().screenManager->currentScreen;
 }

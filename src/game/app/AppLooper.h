@@ -12,6 +12,7 @@ class AppLooper : public Controller {
 public:
     void init() { start(); }
     void start();
+    void stop(); // NOLINT(bugprone-virtual-near-miss): the counterpart of start(), not a step.
 
     /// Steps the screen manager's current screen from now on.
     void onNewScreenAdded();
