@@ -23,6 +23,7 @@ struct TextKeys {
     static constexpr const char* con_supp_mail_faild = "con_supp_mail_faild";
     static constexpr const char* con_supp_mail_not_delete = "con_supp_mail_not_delete";
     static constexpr const char* con_supp_mail_title = "con_supp_mail_title";
+    static constexpr const char* Connect_friends = "Connect_friends";
     static constexpr const char* contact_support_cancel = "contact_support_cancel";
     static constexpr const char* contact_support_cancel_title = "contact_support_cancel_title";
     static constexpr const char* contact_support_faild = "contact_support_faild";

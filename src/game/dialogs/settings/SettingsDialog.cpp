@@ -20,6 +20,11 @@ constexpr double LEFT_SWITCH = 210;
 constexpr double RIGHT_SWITCH = 772;
 constexpr double LEFT_COLUMN = 280;
 constexpr double RIGHT_COLUMN = 702;
+// Support and privacy stand a little high, so that the tick box keeps its distance from the clear button.
+constexpr double COLUMN_LABELS = 930;
+constexpr double COLUMN_BUTTONS = 1110;
+constexpr double CHECK_BOX = 1262;
+constexpr double CLEAR_BUTTON = 1464;
 
 bool hasPrivacySettings() {
     return appData().PRIVACY_wasCheckedForGDPRRegion && appData().PRIVACY_isUserInsideGDPRRegion;
@@ -63,8 +68,8 @@ void SettingsDialog::createButtons() {
     addPulsing(make<LanguageButton>(std::nullopt), {centerX(), 510});
     addPulsing(ButtonUtil::createButton("btn_violetBg", "icon_mail", {},
                                         {this, &SettingsDialog::openChild<ContactSupportDialog>}),
-               {LEFT_COLUMN, 1140});
-    addPulsing(ButtonUtil::createButton("btn_violetBg", "icon_policy", {}, &onPrivacy), {RIGHT_COLUMN, 1140});
+               {LEFT_COLUMN, COLUMN_BUTTONS});
+    addPulsing(ButtonUtil::createButton("btn_violetBg", "icon_policy", {}, &onPrivacy), {RIGHT_COLUMN, COLUMN_BUTTONS});
 }
 
 void SettingsDialog::createCheckBox() {
@@ -90,8 +95,8 @@ void SettingsDialog::showWordedParts() {
 
     const ButtonHandler onClear{this, &SettingsDialog::openChild<ClearProgressConfirmDialog>};
     addCentered(*_wordedParts, ButtonUtil::createRedButton(getText(Language::TXT_Clear), {}, onClear),
-                {centerX(), 1444});
-    _checkBox->showLabel(getText(Language::SETTINGS_LOG_ERRORS_TEXT), 660, {centerX(), 1298});
+                {centerX(), CLEAR_BUTTON});
+    _checkBox->showLabel(getText(Language::SETTINGS_LOG_ERRORS_TEXT), 660, {centerX(), CHECK_BOX});
 }
 
 void SettingsDialog::createLabels() {
@@ -100,10 +105,10 @@ void SettingsDialog::createLabels() {
     addTextBelow(*_wordedParts, getText(Language::TXT_MUSIC) + ":", {LEFT_SWITCH, 132}, NARROW);
     addTextBelow(*_wordedParts, getText(Language::TXT_SOUND) + ":", {RIGHT_SWITCH, 132}, NARROW);
     addTextBelow(*_wordedParts, getText(Language::TXT_Language), {centerX(), 336}, {.maxWidth = 340});
-    addTextBlock(*_wordedParts, getText(Language::TXT_CONTACT) + ":", {LEFT_COLUMN, 960}, WIDE);
+    addTextBlock(*_wordedParts, getText(Language::TXT_CONTACT) + ":", {LEFT_COLUMN, COLUMN_LABELS}, WIDE);
     addTextBlock(*_wordedParts,
                  getText(hasPrivacySettings() ? Language::TXT_PrivacySettings : Language::TXT_Privacy) + ":",
-                 {RIGHT_COLUMN, 960}, WIDE);
+                 {RIGHT_COLUMN, COLUMN_LABELS}, WIDE);
 }
 
 void SettingsDialog::onPermissionChanged() {

@@ -51,8 +51,8 @@ void FriendsStrip::build() {
         if (appData().isFacebookConnected) {
             addActionPanel(slot, getText(Language::Invite_friends), 0, _onInvite);
         } else {
-            const std::string text = getText(Language::BTN_Connect) + "\n" + getText(Language::TITLE_Facebook);
-            _fbConnectContainer = addActionPanel(slot, text, 10, _onConnect);
+            // One text of its own: the two words of a button and a title make no phrase in every language.
+            _fbConnectContainer = addActionPanel(slot, getText(Language::Connect_friends), 10, _onConnect);
         }
         ++slot;
     }
