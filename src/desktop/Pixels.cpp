@@ -19,8 +19,9 @@ std::pair<Bitmap, bool> decodeBitmap(std::string_view bytes) {
         return {};
     }
     const Uint32 format = decoded->format->format;
-    const bool isOpaque = !SDL_ISPIXELFORMAT_INDEXED(format) && !SDL_ISPIXELFORMAT_ALPHA(format) &&
-                          SDL_HasColorKey(decoded.get()) == SDL_FALSE;
+    const bool mayBeTransparent = SDL_ISPIXELFORMAT_INDEXED(format) || SDL_ISPIXELFORMAT_ALPHA(format) ||
+                                  SDL_HasColorKey(decoded.get()) == SDL_TRUE;
+    const bool isOpaque = !mayBeTransparent;
     const int pitch = decoded->w * BYTES_PER_PIXEL;
     Bitmap bitmap{decoded->w, decoded->h, std::vector<std::uint8_t>(static_cast<std::size_t>(pitch) * decoded->h)};
     // Straight into the bitmap; SDL converts pixels with a palette only by way of another surface.
