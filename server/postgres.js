@@ -36,6 +36,46 @@ function account() {
   return process.getuid() === 0 ? { uid: id('-u'), gid: id('-g') } : {};
 }
 
+/** The server's own role, which owns its database and nothing else. */
+const ROLE = 'cloud';
+
+/**
+ * Runs as the superuser that made the cluster. A folder made before the role had the server's records in "postgres",
+ * the database that the superuser owns; a new folder's empty one serves as well.
+ */
+const SETUP = `
+SELECT NOT EXISTS (SELECT FROM pg_roles WHERE rolname = '${ROLE}') AS is_new_role \\gset
+\\if :is_new_role
+CREATE ROLE ${ROLE};
+\\endif
+ALTER ROLE ${ROLE} LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE NOREPLICATION PASSWORD :'password';
+SELECT NOT EXISTS (SELECT FROM pg_database WHERE datname = '${ROLE}') AS is_new_database \\gset
+\\if :is_new_database
+ALTER DATABASE postgres RENAME TO ${ROLE};
+CREATE DATABASE postgres;
+\\endif
+ALTER DATABASE ${ROLE} OWNER TO ${ROLE};
+\\connect ${ROLE}
+DO $$
+DECLARE
+  statement text;
+BEGIN
+  -- A sequence of a column goes with its table.
+  FOR statement IN
+    SELECT format('ALTER TABLE %s OWNER TO ${ROLE}', oid::regclass) FROM pg_class
+      WHERE relnamespace = 'public'::regnamespace AND relowner <> '${ROLE}'::regrole
+        AND relkind IN ('r', 'p', 'v', 'm', 'S')
+        AND NOT EXISTS (SELECT FROM pg_depend WHERE objid = pg_class.oid AND deptype IN ('a', 'i'))
+    UNION ALL
+    SELECT format('ALTER ROUTINE %s OWNER TO ${ROLE}', oid::regprocedure) FROM pg_proc
+      WHERE pronamespace = 'public'::regnamespace AND proowner <> '${ROLE}'::regrole
+  LOOP
+    EXECUTE statement;
+  END LOOP;
+END
+$$;
+`;
+
 /** Gives the database's address. */
 export async function startPostgres(folder) {
   const home = path.join(folder, 'postgres');
@@ -59,5 +99,14 @@ export async function startPostgres(folder) {
   const listening = `-h 127.0.0.1 -p ${port} -c unix_socket_directories=`;
   execFileSync(program('pg_ctl'), ['start', '-D', data, '-l', path.join(home, 'log'), '-o', listening], how);
   process.prependListener('exit', () => spawnSync(program('pg_ctl'), ['stop', '-D', data, '-m', 'fast'], how));
-  return `postgres://pelmora:${password}@127.0.0.1:${port}/postgres`;
+
+  const rolePassword = keptSecret(path.join(home, `${ROLE}-password`));
+  const superuser = ['-h', '127.0.0.1', '-p', `${port}`, '-U', 'pelmora', '-d', 'template1'];
+  execFileSync(program('psql'), ['-X', '-q', '-v', 'ON_ERROR_STOP=1', ...superuser], {
+    ...how,
+    stdio: ['pipe', 'ignore', 'inherit'],
+    input: `\\set password ${rolePassword}\n${SETUP}`,
+    env: { ...process.env, PGPASSWORD: password },
+  });
+  return `postgres://${ROLE}:${rolePassword}@127.0.0.1:${port}/${ROLE}`;
 }
