@@ -93,11 +93,12 @@ export async function startCloud({ databaseURI, masterKey, appId, port, withTest
     logLevel: process.env.PELMORA_LOG_LEVEL || 'error',
     ...COMING_DEFAULTS,
   });
-  defineFunctions();
+  const classes = readJson('schema.json');
+  defineFunctions(Object.keys(classes));
 
   // The game has no user accounts, so nobody may make one.
   const closed = { rights: [], fields: {} };
-  await applySchema({ ...readJson('schema.json'), _User: closed, _Role: closed });
+  await applySchema({ ...classes, _User: closed, _Role: closed });
   await applyDefaultConfiguration();
   if (withTestFriends) {
     await enrolTestFriends();

@@ -29,9 +29,10 @@ async function playersWith(field, ids) {
   return players.sort((a, b) => rank(a) - rank(b));
 }
 
+/** The game reads how many there are and their Players. Their ids would let any client re-point the Devices. */
 async function devicesLinkedTo(field, id) {
   const players = await playersWith(field, [id]);
-  return describeDevices((await Promise.all(players.map(devicesOf))).flat());
+  return pick((await Promise.all(players.map(devicesOf))).flat(), ['playerId']);
 }
 
 const functions = {
@@ -68,8 +69,19 @@ const functions = {
   isGDPR: () => true,
 };
 
-export function defineFunctions() {
+/** The game never sends an ACL, and a record that hides from its own game is lost to it. */
+function refuseAccessChanges(request) {
+  if (!request.master && request.object.dirtyKeys().includes('ACL')) {
+    throw new Parse.Error(Parse.Error.OPERATION_FORBIDDEN, 'Permission denied for field ACL.');
+  }
+}
+
+/** The classes are those that clients write. */
+export function defineFunctions(classNames) {
   for (const [name, run] of Object.entries(functions)) {
     Parse.Cloud.define(name, request => run(request.params));
+  }
+  for (const className of classNames) {
+    Parse.Cloud.beforeSave(className, refuseAccessChanges);
   }
 }

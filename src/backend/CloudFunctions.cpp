@@ -39,11 +39,12 @@ Value::List playersWith(CloudStore& store, const char* field, Value::List ids) {
     return players;
 }
 
+/// The game reads how many there are and their Players. Their ids would let any client re-point the Devices.
 Value::List devicesLinkedTo(CloudStore& store, const char* field, const Value& id) {
     Value::List devices;
     for (const Value& player : playersWith(store, field, Value::List(1, id))) {
         const Value owner = CloudStore::pointerTo("Player", textOf(player["objectId"]));
-        std::ranges::move(devicesWhere(store, {{"playerId", owner}}), std::back_inserter(devices));
+        std::ranges::move(pick(store.find("Device", {{"playerId", owner}}), {"playerId"}), std::back_inserter(devices));
     }
     return devices;
 }

@@ -41,6 +41,13 @@ std::string classOf(const Address& address) {
     return endpointOf(address) == "classes" && address.path.size() >= 3 ? address.path[2] : "";
 }
 
+/// The game never sends one, and a record that hides from its own game is lost to it.
+void refuseAccessChanges(const Value::Record& fields) {
+    if (fields.contains("ACL")) {
+        throw CloudError(CloudError::Forbidden, "Permission denied for field ACL.");
+    }
+}
+
 WebMethod methodNamed(const Value& name) {
     for (const auto& [text, method] :
          {std::pair{"POST", WebMethod::Post}, {"PUT", WebMethod::Put}, {"DELETE", WebMethod::Delete}}) {
@@ -124,11 +131,13 @@ Value CloudServer::write(WebMethod method, const Address& address, const Value& 
     const Value::Record fields = body.asRecord() != nullptr ? *body.asRecord() : Value::Record{};
     if (method == WebMethod::Post && objectId.empty()) {
         require(className, "create");
+        refuseAccessChanges(fields);
         const Value record = _store.create(className, fields);
         return Value::Record{{"objectId", record["objectId"]}, {"createdAt", record["createdAt"]}};
     }
     if (method == WebMethod::Put) {
         require(className, "update");
+        refuseAccessChanges(fields);
         return Value::Record{{"updatedAt", _store.update(className, objectId, fields)["updatedAt"]}};
     }
     if (method == WebMethod::Delete) {

@@ -59,6 +59,32 @@ TEST_P(ContractTest, GivesAClientNoMoreRightsThanTheGameNeeds) {
     EXPECT_EQ(player()["version"], Main::VERSION);
 }
 
+// With an empty one, the Player's own game would never find it again.
+TEST_P(ContractTest, AClientMayNotSetTheRightsOfARecord) {
+    start();
+    const std::string playerId = appData().playerId;
+    const Record hidden{{"ACL", Record{}}};
+    const Record readOnly{{"ACL", Record{{"*", Record{{"read", true}}}}}, {"diamonds", 5}};
+    const Value::List batch{Parse::subRequest(WebMethod::Put, "Player", playerId, hidden),
+                            Parse::subRequest(WebMethod::Post, "Victories", {}, {{"stars", 3}, {"ACL", Record{}}})};
+    for (const Value& answer :
+         {put("Player", playerId, hidden), put("Player", playerId, readOnly),
+          post("Player", {{"fbId", socialId}, {"ACL", Record{}}}),
+          post("Device", {{"uniqueId", unique("a")}, {"ACL", Record{}}}), ask(std::bind_front(&Parse::Batch, batch))}) {
+        EXPECT_EQ(answer["error"], "Permission denied for field ACL.");
+    }
+    EXPECT_THAT(find("Player", {{"fbId", socialId}}), IsEmpty());
+    EXPECT_TRUE(player()["ACL"].isNull());
+
+    setInCloud({{"diamonds", 77}});
+    shutDown();
+    requests.clear();
+    start();
+    EXPECT_EQ(appData().playerId, playerId);
+    EXPECT_EQ(bonusesBank().diamondCount(), 77);
+    EXPECT_THAT(posted("Player"), IsEmpty());
+}
+
 TEST_P(ContractTest, OneBadEntryFailsABatchAndSparesTheOthers) {
     start();
     const Value::List batch{ParseDB::createBatchRequestForLevelData("", 0, 10),
@@ -72,11 +98,14 @@ TEST_P(ContractTest, TheFunctionsFindAndRemoveDevicesAndPlayers) {
     const std::string left = create("Player", {{"fbId", socialId}, {"fbActive", false}, {"appleUID", socialId}});
     const std::string shared = create("Player", {{"fbId", socialId}, {"fbActive", true}, {"maxDoneLevel", 9}});
     const std::string leftDevice = create("Device", {{"uniqueId", unique("a")}, {"playerId", owner(left)}});
-    const std::string sharedDevice = create("Device", {{"uniqueId", ""}, {"playerId", owner(shared)}});
+    create("Device", {{"uniqueId", ""}, {"playerId", owner(shared)}});
 
     EXPECT_THAT(idsIn(call("isDeviceIFAinDB", {{"uniqueId", unique("a")}})), ElementsAre(leftDevice));
-    EXPECT_THAT(idsIn(call("getDeviceCountLinkedToFb", {{"fbId", socialId}})), ElementsAre(sharedDevice, leftDevice));
-    EXPECT_THAT(idsIn(call("getDeviceCountLinkedToAppleUserId", {{"userId", socialId}})), ElementsAre(leftDevice));
+    // Only a Device's own game may know its id, or any client could re-point it.
+    const auto ownedBy = [](const std::string& id) { return Value(Record{{"playerId", owner(id)}}); };
+    EXPECT_EQ(call("getDeviceCountLinkedToFb", {{"fbId", socialId}}),
+              Value(Value::List{ownedBy(shared), ownedBy(left)}));
+    EXPECT_EQ(call("getDeviceCountLinkedToAppleUserId", {{"userId", socialId}}), Value(Value::List{ownedBy(left)}));
     EXPECT_THAT(idsIn(call("findPlayersByFbIds", {{"fbIds", Value::List{socialId, ""}}})), ElementsAre(shared, left));
     for (const Value& nobody : {Value(""), Value(), Value(Record{{"$ne", "x"}})}) {
         EXPECT_THAT(idsIn(call("isDeviceIFAinDB", {{"uniqueId", nobody}})), IsEmpty());
