@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 namespace pelmora {
 
@@ -13,6 +14,7 @@ struct CurlOptions {
     Milliseconds timeout = 60'000;
     Milliseconds idleTimeout = 10'000; ///< How long a server may stay silent.
     std::size_t maxAnswerBytes = std::size_t{32} << 20U;
+    std::string trustedCertificates; ///< In PEM, trusted in place of the system's authorities when given.
 
     /// How long a frame may wait for an answer. A host with simulated time waits, lest its clock outrun the server.
     Milliseconds waitPerFrame = 0;
