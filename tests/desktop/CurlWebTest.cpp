@@ -13,7 +13,7 @@ namespace {
 
 struct CurlWebTest : testing::Test {
     LoopbackServer server;
-    std::string trusted; ///< Certificates to trust in place of the system's.
+    std::string trusted; ///< The certificate of the https server, for the client to trust.
 
     WebResponse answerTo(const WebRequest& request, Milliseconds timeout = 60'000, Milliseconds idleTimeout = 10'000) {
         HeadlessHost host({.network = std::make_unique<CurlWeb>(CurlOptions{.timeout = timeout,
