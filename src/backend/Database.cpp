@@ -3,8 +3,12 @@
 #include "base/Diagnostics.h"
 #include "base/Text.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <array>
 
 namespace pelmora {
 
@@ -20,6 +24,18 @@ constexpr const char* PROBE = "SELECT count(*) FROM sqlite_schema";
 // An exclusive lock needs no shared-memory file, for which a full disk would have no room.
 constexpr const char* PREPARE_FILE = "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL;"
                                      "SELECT count(*) FROM sqlite_schema";
+
+/// SQLite makes its logs and shared memory with the mode of the database file, and that file readable by all: so it is
+/// made here first, the user's alone, and what an older copy of the game left readable becomes private too.
+void makePrivate(const std::string& path) {
+    if (const int file = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR); file >= 0) {
+        ::close(file);
+    }
+    std::error_code ignored;
+    for (const char* suffix : std::array{"", "-wal", "-shm", "-journal"}) {
+        fs::permissions(path + suffix, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, ignored);
+    }
+}
 
 int bindValue(sqlite3_stmt* statement, int place, const Value& value) {
     if (const auto* text = std::get_if<std::string>(&value.content())) {
@@ -69,14 +85,15 @@ void Database::open() {
     if (!_file.empty()) {
         std::error_code ignored;
         const std::string path = fs::absolute(_file, ignored);
+        makePrivate(path);
         int status = tryOpen(path, READ_WRITE, PREPARE_FILE);
         if (status == SQLITE_NOTADB || status == SQLITE_CORRUPT) {
             fs::rename(path, path + ".damaged", ignored);
             fs::remove(path + "-wal", ignored);
+            makePrivate(path);
             status = tryOpen(path, READ_WRITE, PREPARE_FILE);
         }
         if (status == SQLITE_OK) {
-            fs::permissions(path, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, ignored);
             return;
         }
         trace(fmt::format("{} cannot be written: {}", path, sqlite3_errstr(status)));

@@ -1,6 +1,7 @@
 #include "desktop/CurlWeb.h"
 
 #include "base/Diagnostics.h"
+#include "base/Text.h"
 #include "desktop/Handle.h"
 #include "platform/Platform.h"
 #include "platform/Time.h"
@@ -10,6 +11,7 @@
 
 #include <array>
 #include <chrono>
+#include <utility>
 
 namespace pelmora {
 
@@ -17,6 +19,10 @@ namespace {
 
 constexpr std::array<const char*, 4> METHOD_NAMES{"GET", "POST", "PUT", "DELETE"};
 constexpr long MAX_REDIRECTS = 5;
+
+bool isSecure(const std::string& url) {
+    return toLower(std::string_view(url).substr(0, 6)) == "https:";
+}
 
 } // namespace
 
@@ -55,9 +61,16 @@ struct CurlWeb::Transfer {
         set(CURLOPT_NOPROGRESS, 0L);
         set(CURLOPT_XFERINFOFUNCTION, &Transfer::abortWhenIdle);
         set(CURLOPT_XFERINFODATA, this);
+        if (!options.trustedCertificates.empty()) {
+            curl_blob certificates{const_cast<char*>(options.trustedCertificates.data()),
+                                   options.trustedCertificates.size(), CURL_BLOB_COPY};
+            set(CURLOPT_CAINFO_BLOB, &certificates);
+        }
         if (request.method == WebMethod::Get) {
             set(CURLOPT_FOLLOWLOCATION, 1L);
             set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+            // Plain http would show the game's headers to anyone on the way: once over https, a request stays there.
+            set(CURLOPT_REDIR_PROTOCOLS_STR, isSecure(request.url) ? "https" : "http,https");
         } else {
             set(CURLOPT_CUSTOMREQUEST, METHOD_NAMES[static_cast<std::size_t>(request.method)]);
             set(CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
@@ -109,7 +122,7 @@ struct CurlWeb::Transfer {
     Handle<CURL, curl_easy_cleanup> easy{curl_easy_init()};
 };
 
-CurlWeb::CurlWeb(CurlOptions options) : _options(options) {}
+CurlWeb::CurlWeb(CurlOptions options) : _options(std::move(options)) {}
 
 CurlWeb::~CurlWeb() {
     for (const auto& [easy, transfer] : _transfers) {

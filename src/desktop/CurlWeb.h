@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 namespace pelmora {
 
@@ -13,12 +14,14 @@ struct CurlOptions {
     Milliseconds timeout = 60'000;
     Milliseconds idleTimeout = 10'000; ///< How long a server may stay silent.
     std::size_t maxAnswerBytes = std::size_t{32} << 20U;
+    std::string trustedCertificates; ///< Certificates in PEM to trust, such as those of a test's own server.
 
     /// How long a frame may wait for an answer. A host with simulated time waits, lest its clock outrun the server.
     Milliseconds waitPerFrame = 0;
 };
 
-/// The real network: http and https only, with verified certificates, polled between frames.
+/// The real network: http and https only, with verified certificates, polled between frames. A request that began over
+/// https follows no redirect to plain http.
 class CurlWeb : public Web {
 public:
     explicit CurlWeb(CurlOptions options = {});

@@ -25,6 +25,15 @@ bool writeAndSync(const fs::path& path, std::string_view bytes) {
     return file.isOpen() && ::fsync(file.descriptor()) == 0;
 }
 
+/// Makes a folder and those that lead to it, each new one the user's alone.
+void makeFolders(const fs::path& folder) {
+    std::error_code error;
+    if (folder.has_relative_path() && !fs::is_directory(folder, error)) {
+        makeFolders(folder.parent_path());
+        ::mkdir(folder.c_str(), S_IRWXU);
+    }
+}
+
 bool renameAndSync(const fs::path& from, const fs::path& to) {
     if (::rename(from.c_str(), to.c_str()) != 0) {
         return false;
@@ -92,8 +101,7 @@ bool DiskFolder::write(const std::string& path, std::string_view bytes) {
     if (!target.has_filename()) {
         return false;
     }
-    std::error_code error;
-    fs::create_directories(target.parent_path(), error);
+    makeFolders(target.parent_path());
     const fs::path draft = target.string() + ".new";
     if (writeAndSync(draft, bytes) && renameAndSync(draft, target)) {
         return true;

@@ -6,11 +6,17 @@ namespace pelmora {
 
 namespace {
 
-/// A folder that cannot be made is no reason not to play: the stores then report their failed writes.
-const std::filesystem::path& made(const std::filesystem::path& folder) {
+namespace fs = std::filesystem;
+
+/// The data folder is the user's alone, also an existing one that the user names. A shared one with the sticky bit,
+/// such as the folder for temporary files, is left as it is, for the others who keep files there; those of the game are
+/// private anyway. A folder that cannot be made is no reason not to play: the stores then report their failed writes.
+const fs::path& made(const fs::path& folder) {
     std::error_code error;
-    if (std::filesystem::create_directories(folder, error)) {
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+    fs::create_directories(folder, error);
+    const fs::perms mode = fs::status(folder, error).permissions();
+    if (!error && (mode & fs::perms::sticky_bit) == fs::perms::none) {
+        fs::permissions(folder, fs::perms::group_all | fs::perms::others_all, fs::perm_options::remove, error);
     }
     return folder;
 }

@@ -50,5 +50,35 @@ TEST_F(DatabaseTest, WorksWithADamagedFileAndWithNone) {
     EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged"));
 }
 
+TEST_F(DatabaseTest, ItsFileAndLogsAreTheUsersAloneAlsoWhenAnOlderCopyLeftThemReadable) {
+    namespace fs = std::filesystem;
+    for (const std::string start : {"nothing", "a damaged file", "a readable file and log"}) {
+        SCOPED_TRACE(start);
+        const fs::path place = folder.path() / start;
+        const fs::path log = place / "servers.sqlite-wal";
+        fs::create_directory(place);
+        if (start == "a damaged file") {
+            std::ofstream(place / "servers.sqlite") << std::string(5000, '?');
+        } else if (start == "a readable file and log") {
+            {
+                Database older(place / "servers.sqlite");
+                note(older, "old");
+            }
+            std::ofstream{log}; // As a sudden end leaves it.
+        }
+        for (const auto& entry : fs::directory_iterator(place)) {
+            fs::permissions(entry, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+        }
+
+        Database database(place / "servers.sqlite");
+        note(database, "new");
+        EXPECT_TRUE(fs::exists(log));
+        for (const auto& entry : fs::directory_iterator(place)) {
+            EXPECT_EQ(entry.status().permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
+                << entry.path().filename();
+        }
+    }
+}
+
 } // namespace
 } // namespace pelmora

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
 
 namespace pelmora {
@@ -12,12 +13,14 @@ namespace {
 
 struct CurlWebTest : testing::Test {
     LoopbackServer server;
+    std::string trusted; ///< The certificate of the https server, for the client to trust.
 
-    static WebResponse answerTo(const WebRequest& request, Milliseconds timeout = 60'000,
-                                Milliseconds idleTimeout = 10'000) {
-        HeadlessHost host(
-            {.network = std::make_unique<CurlWeb>(CurlOptions{
-                 .timeout = timeout, .idleTimeout = idleTimeout, .maxAnswerBytes = 1000, .waitPerFrame = 16})});
+    WebResponse answerTo(const WebRequest& request, Milliseconds timeout = 60'000, Milliseconds idleTimeout = 10'000) {
+        HeadlessHost host({.network = std::make_unique<CurlWeb>(CurlOptions{.timeout = timeout,
+                                                                            .idleTimeout = idleTimeout,
+                                                                            .maxAnswerBytes = 1000,
+                                                                            .trustedCertificates = trusted,
+                                                                            .waitPerFrame = 16})});
         std::optional<WebResponse> answer;
         host.web().send(request, [&](const WebResponse& response) { answer = response; });
         EXPECT_FALSE(answer);
@@ -55,6 +58,40 @@ TEST_F(CurlWebTest, RefusesOtherSchemesHugeAnswersAndEndlessWaits) {
     EXPECT_EQ(answerTo({.url = url + "/slow"}, 100).error, "Timeout was reached");
     EXPECT_EQ(answerTo({.url = url + "/slow"}, 60'000, 100).error, "the server is silent");
     release.set_value();
+}
+
+TEST_F(CurlWebTest, FollowsARedirectThatStaysOverHttpsOnceThereAndFailsAtOneThatLeaves) {
+    LoopbackTlsServer secure;
+    std::atomic<int> plainVisits = 0;
+    server.Get("/", [&](const auto&, httplib::Response& response) {
+        ++plainVisits;
+        response.body = "plain";
+    });
+    secure.Get("/", [](const auto&, httplib::Response& response) { response.body = "secure"; });
+    std::string plain;
+    std::string https;
+    const auto redirect = [](const std::string& to) {
+        return [&to](const auto&, httplib::Response& response) { response.set_redirect(to + "/"); };
+    };
+    server.Get("/hop", redirect(plain)).Get("/up", redirect(https));
+    secure.Get("/hop", redirect(https)).Get("/down", redirect(plain));
+    plain = server.start();
+    https = secure.start();
+    trusted = secure.pem();
+
+    for (const auto& [address, body] : std::map<std::string, std::string>{
+             {plain + "/hop", "plain"}, {plain + "/up", "secure"}, {https + "/hop", "secure"}}) {
+        const WebResponse answer = answerTo({.url = address});
+        EXPECT_EQ(answer.status, 200) << address << ": " << answer.error;
+        EXPECT_EQ(answer.body, body) << address;
+    }
+    plainVisits = 0;
+    const WebResponse refused = answerTo({.url = https + "/down"});
+    const WebResponse unreachable = answerTo({.url = "http://127.0.0.1:1/"});
+    EXPECT_EQ(plainVisits, 0);
+    EXPECT_EQ(unreachable.error, "Couldn't connect to server");
+    EXPECT_EQ(std::tie(refused.status, refused.body), std::tie(unreachable.status, unreachable.body));
+    EXPECT_NE(refused.error, "");
 }
 
 } // namespace

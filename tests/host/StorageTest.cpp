@@ -89,6 +89,7 @@ TEST(DiskFolder, AFailedWriteKeepsTheOldFileAndNoPathLeavesTheFolder) {
     const TemporaryFolder temporary;
     DiskFolder folder(temporary.path() / "data");
     ASSERT_TRUE(folder.write("cache/levels.xml", "old"));
+    EXPECT_EQ(fs::status(temporary.path() / "data/cache").permissions(), fs::perms::owner_all);
     fs::create_symlink("/dev/full", temporary.path() / "data/cache/levels.xml.new");
     EXPECT_FALSE(folder.write("cache/levels.xml", "new"));
     EXPECT_EQ(folder.read("cache/levels.xml"), "old");
