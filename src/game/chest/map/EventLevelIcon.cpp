@@ -23,10 +23,15 @@ constexpr Point PLATE_CENTER{140, 140};
 constexpr Point KEY_PLACE{140, 136};
 constexpr double KEY_DEGREES = -33;
 
-constexpr Point COUNTDOWN_PLATE{-17, 250};
-constexpr Point COUNTDOWN_TOP = COUNTDOWN_PLATE + Point{157, 28};
 constexpr int COUNTDOWN_SIZE = 62;
 constexpr int COUNTDOWN_WIDTH = 234;
+constexpr Point COUNTDOWN_MIDDLE{PLATE_CENTER.x, 309};
+constexpr Point COUNTDOWN_TOP = COUNTDOWN_MIDDLE - Point{0, COUNTDOWN_SIZE / 2.0};
+// The countdown dialog's plate, narrowed: at its full width it would overhang the violet window's frame under the
+// outer levels.
+constexpr Point COUNTDOWN_PLATE_SIZE{314, 118};
+constexpr double COUNTDOWN_PLATE_SCALE = 0.92;
+constexpr Point COUNTDOWN_PLATE = COUNTDOWN_MIDDLE - COUNTDOWN_PLATE_SIZE * (COUNTDOWN_PLATE_SCALE / 2);
 
 } // namespace
 
@@ -94,7 +99,7 @@ void EventLevelIcon::createButton() {
 }
 
 void EventLevelIcon::createCountdown() {
-    addStaticMovie(*content, "counter2StatMC", COUNTDOWN_PLATE);
+    addStaticMovie(*content, "counter2StatMC", COUNTDOWN_PLATE)->setScale(COUNTDOWN_PLATE_SCALE);
     _countdownText =
         content->addChild(TextUtil::createVornTxt(COUNTDOWN_TOP.x, COUNTDOWN_TOP.y, "00:00:00", TextGetter::mainType,
                                                   COUNTDOWN_SIZE, HAlign::Center, COUNTDOWN_WIDTH, WHITE));

@@ -118,7 +118,8 @@ void EditorBigPanel::createBottomBand() {
     addShade(*content, band);
     createSizeButtons(top);
 
-    PanelRow row{{232, top}, 20};
+    // Close enough that the private flag keeps clear of the screen's right edge.
+    PanelRow row{{232, top}, 14};
     levelNumPanel = addPanel<LevelNumPanel>(row.take(StepperPanel::WIDTH));
     colorCountPanel = addPanel<ColorCountPanel>(row.take(StepperPanel::WIDTH));
     levelTimePanel = addPanel<LevelTimePanel>(row.take(StepperPanel::WIDTH));

@@ -4,6 +4,7 @@
 #include "game/app/AppData.h"
 #include "game/app/Application.h"
 #include "game/app/GamePlayConfig.h"
+#include "game/app/View.h"
 #include "game/devtools/DevScreens.h"
 #include "game/devtools/DevWidgets.h"
 #include "game/devtools/EditingLevelData.h"
@@ -86,10 +87,11 @@ void Levels::createButtons(int pageCount) {
 
 std::shared_ptr<TouchButton> Levels::createArrow(int direction) {
     constexpr double SCALE = 0.8;
-    constexpr double INSET = 40;
+    // The middle of the margin beside the cells.
+    constexpr double INSET = 34;
 
-    auto arrow = ButtonUtil::createButton("nextLevelSign", {}, {},
-                                          {this, [this, direction] { showPage(currentPage() + direction); }});
+    auto arrow = ButtonUtil::createButton(
+        "pageSign", {}, {}, {this, [this, direction] { showPage(currentPage() + direction); }}, View::getEditorAtlas());
     arrow->setName(direction < 0 ? "previous page" : "next page");
     addCentered(*content, arrow, {direction < 0 ? INSET : DESIGN_WIDTH - INSET, stageSize().y / 2});
     arrow->setScale(SCALE * direction, SCALE);
