@@ -11,7 +11,7 @@ find_package(SQLite3 REQUIRED)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 # SDL asks for feature macros that g++ sets anyway, and that would put the precompiled header out of use.
 set_target_properties(PkgConfig::sdl PROPERTIES INTERFACE_COMPILE_OPTIONS "")
-pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(gles REQUIRED IMPORTED_TARGET glesv2 egl)
 pkg_check_modules(minizip REQUIRED IMPORTED_TARGET minizip)
 
 if(PELMORA_TESTS)

@@ -2,7 +2,7 @@
 
 PLAY_PACKAGES=(
     g++ cmake ninja-build pkg-config ccache mold
-    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri
+    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libgles-dev libegl-dev libegl1 libegl-mesa0 libgl1-mesa-dri
     libfmt-dev libcli11-dev nlohmann-json3-dev libpugixml-dev libminizip-dev zlib1g-dev
     libcurl4-openssl-dev ca-certificates libsqlite3-dev
     librsvg2-dev libcairo2-dev libfreetype-dev libpng-dev libstb-dev fonts-sil-andika fonts-dejavu-core

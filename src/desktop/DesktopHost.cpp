@@ -134,6 +134,21 @@ std::string nameOf(SDL_Keycode key) {
     }
 }
 
+/// Whether what the window showed may be gone.
+bool losesPicture(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 // The data folder comes first, so that a second copy is refused before its window shows.
@@ -246,6 +261,9 @@ void DesktopHost::handle(const SDL_WindowEvent& event) {
         break;
     default:
         break;
+    }
+    if (losesPicture(event)) {
+        _window->forgetPicture();
     }
     display().requestRedraw();
 }

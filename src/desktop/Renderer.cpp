@@ -2,11 +2,13 @@
 
 #include "base/Diagnostics.h"
 #include "base/Numbers.h"
+#include "desktop/Damage.h"
 #include "desktop/Pixels.h"
 
 #include <GLES2/gl2.h>
 
 #include <cmath>
+#include <ranges>
 
 namespace pelmora {
 
@@ -91,7 +93,32 @@ int pixel(double coordinate) {
     return toInt(std::round(coordinate));
 }
 
+/// From surface pixels, from the top left, to GL's pixels of the window.
+Matrix windowMatrix(Point surfaceSize, const Rect& viewport) {
+    return {viewport.width / surfaceSize.x, 0, 0, -viewport.height / surfaceSize.y, viewport.x, viewport.bottom()};
+}
+
+/// The pixels that a clip keeps: those whose centres lie inside.
+PixelBox clipBox(const Matrix& toWindow, const Rect& clip) {
+    const Rect box = toWindow.apply(clip);
+    return {pixel(box.x), pixel(box.y), pixel(box.right()), pixel(box.bottom())};
+}
+
+void scissor(const PixelBox& box) {
+    glScissor(box.left, box.bottom, std::max(0, box.width()), std::max(0, box.height()));
+}
+
 } // namespace
+
+PixelBox PixelBox::around(const Rect& rect) {
+    return {toInt(std::floor(rect.x)), toInt(std::floor(rect.y)), toInt(std::ceil(rect.right())),
+            toInt(std::ceil(rect.bottom()))};
+}
+
+PixelBox PixelBox::intersection(const PixelBox& other) const {
+    return {std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),
+            std::min(top, other.top)};
+}
 
 Renderer::Renderer() : _plain(link(false)), _filtering(link(true)) {
     std::vector<GLushort> indices;
@@ -131,27 +158,77 @@ Renderer::Program Renderer::link(bool withFilter) {
 }
 
 void Renderer::draw(const DrawList& list, Point surfaceSize, const Rect& viewport) {
-    forgetFreedPictures();
+    prepare(list, viewport);
     glDisable(GL_SCISSOR_TEST);
     glClear(GL_COLOR_BUFFER_BIT);
-    glViewport(pixel(viewport.x), pixel(viewport.y), pixel(viewport.width), pixel(viewport.height));
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(Vertex)), list.vertices.data(),
-                 GL_STREAM_DRAW);
-
-    const Matrix toWindow{viewport.width / surfaceSize.x,   0,          0,
-                          -viewport.height / surfaceSize.y, viewport.x, viewport.bottom()};
+    const Matrix toWindow = windowMatrix(surfaceSize, viewport);
     for (const DrawCall& call : list.calls) {
         (call.clip ? glEnable : glDisable)(GL_SCISSOR_TEST);
         if (call.clip) {
-            const Rect box = toWindow.apply(*call.clip);
-            glScissor(pixel(box.x), pixel(box.y), pixel(box.right()) - pixel(box.x),
-                      pixel(box.bottom()) - pixel(box.y));
+            scissor(clipBox(toWindow, *call.clip));
         }
         useProgram(call.filter, surfaceSize);
         bindPicture(call.picture);
-        for (std::size_t done = 0; done < call.quadCount; done += QUADS_PER_PIECE) {
-            drawQuads(call.firstQuad + done, std::min(QUADS_PER_PIECE, call.quadCount - done));
+        drawRun(call.firstQuad, call.quadCount);
+    }
+}
+
+void Renderer::redraw(const DrawList& list, Point surfaceSize, const Rect& viewport, const std::vector<Rect>& regions) {
+    prepare(list, viewport);
+    glEnable(GL_SCISSOR_TEST);
+    const Matrix toWindow = windowMatrix(surfaceSize, viewport);
+    _bounds.resize(list.vertices.size() / 4);
+    for (const DrawCall& call : list.calls) {
+        for (std::size_t quad = call.firstQuad; quad < call.firstQuad + call.quadCount; ++quad) {
+            _bounds[quad] = boundsOfQuad(list, call, quad);
         }
+    }
+    for (const Rect& region : regions) {
+        const PixelBox box = reachOf(region, surfaceSize, viewport);
+        scissor(box);
+        glClear(GL_COLOR_BUFFER_BIT);
+        // What a quad may touch, with room for the rounding of its corners.
+        const Rect reach =
+            toWindow.inverse().apply(Rect::fromEdges(box.left - 1, box.bottom - 1, box.right + 1, box.top + 1));
+        for (const DrawCall& call : list.calls) {
+            const PixelBox within = call.clip ? box.intersection(clipBox(toWindow, *call.clip)) : box;
+            if (!within.isEmpty()) {
+                redrawCall(call, within, reach, surfaceSize);
+            }
+        }
+    }
+}
+
+void Renderer::redrawCall(const DrawCall& call, const PixelBox& within, const Rect& reach, Point surfaceSize) {
+    const auto touches = [&](std::size_t quad) {
+        const Rect& bounds = _bounds[quad];
+        return !bounds.isEmpty() && bounds.x <= reach.right() && bounds.right() >= reach.x &&
+               bounds.y <= reach.bottom() && bounds.bottom() >= reach.y;
+    };
+    const auto quads = std::views::iota(call.firstQuad, call.firstQuad + call.quadCount);
+    // A call is drawn whole or not at all: the driver may round a quad differently when its call is cut up.
+    if (std::ranges::any_of(quads, touches)) {
+        scissor(within);
+        useProgram(call.filter, surfaceSize);
+        bindPicture(call.picture);
+        drawRun(call.firstQuad, call.quadCount);
+    }
+}
+
+PixelBox Renderer::reachOf(const Rect& region, Point surfaceSize, const Rect& viewport) {
+    return PixelBox::around(windowMatrix(surfaceSize, viewport).apply(region)).grown(1);
+}
+
+void Renderer::prepare(const DrawList& list, const Rect& viewport) {
+    forgetFreedPictures();
+    glViewport(pixel(viewport.x), pixel(viewport.y), pixel(viewport.width), pixel(viewport.height));
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(Vertex)), list.vertices.data(),
+                 GL_STREAM_DRAW);
+}
+
+void Renderer::drawRun(std::size_t first, std::size_t count) {
+    for (std::size_t done = 0; done < count; done += QUADS_PER_PIECE) {
+        drawQuads(first + done, std::min(QUADS_PER_PIECE, count - done));
     }
 }
 

@@ -3,6 +3,10 @@
 #include "base/Numbers.h"
 #include "desktop/Pixels.h"
 
+#include <EGL/egl.h>
+
+#include <string_view>
+
 #ifdef __SANITIZE_ADDRESS__
 // The graphics driver's modules stay loaded: what an unloaded module held would look like a leak.
 extern "C" int dlclose(void* /*module*/) {
@@ -51,6 +55,23 @@ SurfaceSize windowSizeFor(std::optional<SurfaceSize> wanted) {
     return {toInt(shape.width * scale), toInt(shape.height * scale)};
 }
 
+// GLX's calls as SDL finds them. A display is a pointer and a drawable a number; GLX's header would bring Xlib along.
+using GlxCurrentDisplay = void* (*)();
+using GlxCurrentDrawable = unsigned long (*)();
+using GlxClientString = const char* (*)(void*, int);
+using GlxCopySubBuffer = void (*)(void*, unsigned long, int, int, int, int);
+constexpr int GLX_EXTENSION_LIST = 3;
+
+template <class Call>
+Call glxCall(const char* name) {
+    return reinterpret_cast<Call>(SDL_GL_GetProcAddress(name));
+}
+
+bool hasExtension(const char* extensions, std::string_view name) {
+    const std::string list = std::string(" ") + (extensions != nullptr ? extensions : "") + " ";
+    return list.find(" " + std::string(name) + " ") != std::string::npos;
+}
+
 } // namespace
 
 Window::Window(Kind kind, std::optional<SurfaceSize> size) : _video(videoFor(kind)) {
@@ -61,6 +82,8 @@ Window::Window(Kind kind, std::optional<SurfaceSize> size) : _video(videoFor(kin
     SDL_GL_GetDrawableSize(_window.get(), &_surfaceSize.width, &_surfaceSize.height);
     _surfaceSize = size.value_or(_surfaceSize);
     _renderer.emplace();
+    _keeping = findKeeping();
+    _damage.emplace(_surfaceSize);
 }
 
 void Window::open(Kind kind, SurfaceSize size) {
@@ -84,6 +107,40 @@ void Window::open(Kind kind, SurfaceSize size) {
     }
 }
 
+Window::Keeping Window::findKeeping() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver == "offscreen") {
+        return Keeping::Always;
+    }
+    if (const EGLContext context = eglGetCurrentContext();
+        context != EGL_NO_CONTEXT && context == SDL_GL_GetCurrentContext()) {
+        const EGLDisplay display = eglGetCurrentDisplay();
+        const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+        eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
+        EGLint behaviour = 0;
+        const bool isKept = eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+                            behaviour == EGL_BUFFER_PRESERVED;
+        return isKept ? Keeping::AcrossSwaps : Keeping::Not;
+    }
+    if (driver != "x11") {
+        return Keeping::Not;
+    }
+    void* const display = glxCall<GlxCurrentDisplay>("glXGetCurrentDisplay")();
+    if (display == nullptr || !hasExtension(glxCall<GlxClientString>("glXGetClientString")(display, GLX_EXTENSION_LIST),
+                                            "GLX_MESA_copy_sub_buffer")) {
+        return Keeping::Not;
+    }
+    const auto copy = glxCall<GlxCopySubBuffer>("glXCopySubBufferMESA");
+    const unsigned long drawable = glxCall<GlxCurrentDrawable>("glXGetCurrentDrawable")();
+    if (copy == nullptr || drawable == 0) {
+        return Keeping::Not;
+    }
+    _copyRegion = [copy, display, drawable](const PixelBox& box) {
+        copy(display, drawable, box.left, box.bottom, box.width(), box.height());
+    };
+    return Keeping::CopiedRegions;
+}
+
 Rect Window::fitInto(int width, int height) const {
     const double scale = std::min(1.0 * width / _surfaceSize.width, 1.0 * height / _surfaceSize.height);
     const Point size{_surfaceSize.width * scale, _surfaceSize.height * scale};
@@ -104,21 +161,55 @@ void Window::setIcon(std::string_view fileBytes) {
     }
 }
 
-void Window::draw(const DrawList& frame) {
+std::optional<std::vector<PixelBox>> Window::draw(const DrawList& frame) {
+    SDL_GL_MakeCurrent(_window.get(), _context.get());
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(_window.get(), &width, &height);
-    _renderer->draw(frame, {1.0 * _surfaceSize.width, 1.0 * _surfaceSize.height}, fitInto(width, height));
+    _drawable = {0, 0, width, height};
+    const Rect viewport = fitInto(width, height);
+    const Point surface{1.0 * _surfaceSize.width, 1.0 * _surfaceSize.height};
+    if (viewport != _lastViewport) {
+        _damage->forget();
+        _lastViewport = viewport;
+    }
+    std::optional<std::vector<Rect>> regions;
+    if (_keeping != Keeping::Not) {
+        _damage->add(frame);
+        regions = _damage->regions();
+    }
+    if (!regions) {
+        _renderer->draw(frame, surface, viewport);
+        return std::nullopt;
+    }
+    _renderer->redraw(frame, surface, viewport, *regions);
+    std::vector<PixelBox> drawn;
+    for (const Rect& region : *regions) {
+        drawn.push_back(Renderer::reachOf(region, surface, viewport).intersection(_drawable));
+    }
+    return drawn;
 }
 
 void Window::show(const DrawList& frame) {
-    draw(frame);
-    SDL_GL_SwapWindow(_window.get());
+    const std::optional<std::vector<PixelBox>> drawn = draw(frame);
+    if (_keeping != Keeping::CopiedRegions) {
+        SDL_GL_SwapWindow(_window.get());
+        return;
+    }
+    for (const PixelBox& box : drawn.value_or(std::vector{_drawable})) {
+        if (!box.isEmpty()) {
+            _copyRegion(box);
+        }
+    }
 }
 
 Bitmap Window::takePicture(const DrawList& frame) {
     draw(frame);
     return Renderer::readPixels(_surfaceSize.width, _surfaceSize.height);
+}
+
+void Window::forgetPicture() {
+    _damage->forget();
 }
 
 } // namespace pelmora

@@ -1,4 +1,5 @@
 #include "base/Diagnostics.h"
+#include "bot/BoardTouches.h"
 #include "bot/Bot.h"
 #include "desktop/DesktopHost.h"
 #include "display/Display.h"
@@ -8,6 +9,7 @@
 #include "game/app/Main.h"
 #include "game/screens/LevelScreen.h"
 #include "game/screens/map/LevelPack.h"
+#include "game/ui/Dialog.h"
 #include "headless/HeadlessHost.h"
 #include "platform/Platform.h"
 #include "standins/Sheets.h"
@@ -70,6 +72,65 @@ void StartUpAndRest(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 
+/// The real desktop host in real time, resting on the main menu, the level map and a board, as a returning player
+/// who has answered the questions about privacy and ads: the process's time on all its threads, as a share of a core.
+void AtRest(benchmark::State& state) {
+    constexpr Milliseconds SETTLE = 2000;
+    constexpr Milliseconds MEASURED = 10000;
+    constexpr int RESTING_LEVEL = 20;
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setConsole([](std::string_view) {});
+    const auto folder = std::filesystem::temp_directory_path() / ("pelmora-bench-" + std::to_string(::getpid()));
+    for ([[maybe_unused]] const auto iteration : state) {
+        DesktopHost host({.size = SURFACE, .dataFolder = folder});
+        const auto game = make<Main>();
+        // Each rest settles first, so that the screen's own entrance is not counted; then the next screen comes.
+        std::function<void(std::size_t)> rest;
+        struct Resting {
+            std::string name;
+            std::function<bool()> isReady;
+        };
+        const std::vector<Resting> screens{
+            {"menu", [&] { return isScreenShowing() && host.standIns().sheets().current() == nullptr; }},
+            {"map",
+             [] {
+                 auto* const map = dynamic_cast<LevelPack*>(app().currentScreen());
+                 for (; map && map->isScreenReady() && map->getDialogCount() > 0;) {
+                     map->dialogs().back()->removeEvent.dispatch();
+                 }
+                 return map && map->isScreenReady() && !app().gate;
+             }},
+            {"board", [] { return isScreenShowing() && isBoardAtRest(); }},
+        };
+        rest = [&](std::size_t index) {
+            if (index == screens.size()) {
+                platform().input->requestExit();
+                return;
+            }
+            when(screens[index].isReady, [&, index] {
+                platform().time->setTimeout(SETTLE, [&, index] {
+                    platform().time->setTimeout(MEASURED, [&, index, start = std::clock()] {
+                        const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+                        state.counters[screens[index].name + "_cpu_%"] = 100 * seconds * 1000 / MEASURED;
+                        if (index == 0) {
+                            app().changeScreen<LevelPack>();
+                        } else if (index == 1) {
+                            appData().levelNum = RESTING_LEVEL;
+                            app().changeScreen<LevelScreen>();
+                        }
+                        rest(index + 1);
+                    });
+                });
+            });
+        };
+        // The questions of a first launch.
+        when([&] { return host.standIns().sheets().choose(1); },
+             [&] { when([&] { return host.standIns().sheets().choose(2); }, [&] { rest(0); }); });
+        host.run();
+    }
+    std::filesystem::remove_all(folder);
+}
+
 /// Plays level after level by way of the map, drawing each screen, and compares the memory held early and late.
 void MemoryOverLevels(benchmark::State& state) {
     constexpr int FIRST_LEVEL = 31;
@@ -113,6 +174,7 @@ void MemoryOverLevels(benchmark::State& state) {
 }
 
 BENCHMARK(StartUpAndRest)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(AtRest)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(MemoryOverLevels)->Iterations(210)->Unit(benchmark::kMillisecond);
 
 } // namespace

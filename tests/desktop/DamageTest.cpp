@@ -1,0 +1,177 @@
+#include "desktop/Damage.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace pelmora {
+namespace {
+
+constexpr SurfaceSize SURFACE{540, 960};
+
+/// A quad at a place, with the state of its draw call.
+struct Piece {
+    Rect place;
+    std::shared_ptr<Picture> picture;
+    std::optional<Rect> clip;
+    std::array<std::uint8_t, 4> color{255, 255, 255, 255};
+};
+
+class Pixel : public Picture {
+public:
+    [[nodiscard]] int width() const override { return 1; }
+    [[nodiscard]] int height() const override { return 1; }
+};
+
+/// One draw call for each run of pieces that share their state, as the display tree batches them.
+DrawList frameOf(const std::vector<Piece>& pieces) {
+    DrawList frame;
+    for (const Piece& piece : pieces) {
+        const Rect& at = piece.place;
+        for (const Point corner :
+             {Point{at.x, at.y}, {at.right(), at.y}, {at.x, at.bottom()}, {at.right(), at.bottom()}}) {
+            frame.vertices.push_back(
+                Vertex{.x = static_cast<float>(corner.x), .y = static_cast<float>(corner.y), .color = piece.color});
+        }
+        DrawCall* last = frame.calls.empty() ? nullptr : &frame.calls.back();
+        if (last != nullptr && last->picture == piece.picture && last->clip == piece.clip) {
+            ++last->quadCount;
+        } else {
+            frame.calls.push_back({piece.picture, piece.clip, std::nullopt, frame.vertices.size() / 4 - 1, 1});
+        }
+    }
+    return frame;
+}
+
+/// A backdrop and a row of small pieces across the middle, each on a picture of its own.
+std::vector<Piece> scene() {
+    static const auto made = [] {
+        std::vector<std::shared_ptr<Picture>> each;
+        std::generate_n(std::back_inserter(each), 12, [] { return std::make_shared<Pixel>(); });
+        return each;
+    }();
+    std::vector<Piece> pieces{{.place = {0, 0, 540, 960}}};
+    for (std::size_t column = 0; column < made.size(); ++column) {
+        pieces.push_back({.place = {45.0 * static_cast<double>(column), 450, 40, 40}, .picture = made[column]});
+    }
+    return pieces;
+}
+
+bool covers(const std::vector<Rect>& regions, Point point) {
+    return std::ranges::any_of(regions, [&](const Rect& region) { return region.contains(point); });
+}
+
+/// The regions after a frame that follows the scene.
+std::optional<std::vector<Rect>> regionsAfter(const std::vector<Piece>& next) {
+    Damage damage(SURFACE);
+    damage.add(frameOf(scene()));
+    damage.add(frameOf(next));
+    return damage.regions();
+}
+
+TEST(DamageTest, TheFirstFrameIsWholeAndAnEqualOneChangesNothing) {
+    Damage damage(SURFACE);
+    damage.add(frameOf(scene()));
+    EXPECT_FALSE(damage.regions());
+    damage.add(frameOf(scene()));
+    ASSERT_TRUE(damage.regions());
+    EXPECT_TRUE(damage.regions()->empty());
+    damage.forget();
+    damage.add(frameOf(scene()));
+    EXPECT_FALSE(damage.regions());
+}
+
+TEST(DamageTest, EachChangeDamagesWhereThePieceWasAndIsAndNothingFarAway) {
+    struct Case {
+        const char* change;
+        std::function<void(std::vector<Piece>&)> apply;
+        std::vector<Point> damaged;
+    };
+    const std::shared_ptr<Picture> other = std::make_shared<Pixel>();
+    const std::vector<Case> cases{
+        {"moved", [](auto& pieces) { pieces[3].place.y = 700; }, {{110, 470}, {110, 720}}},
+        {"moved by a fraction", [](auto& pieces) { pieces[3].place.x += 0.01; }, {{110, 470}}},
+        {"recoloured",
+         [](auto& pieces) {
+             pieces[3].color = {255, 0, 0, 255};
+         },
+         {{110, 470}}},
+        {"another picture", [&](auto& pieces) { pieces[3].picture = other; }, {{110, 470}}},
+        {"clipped",
+         [](auto& pieces) {
+             pieces[3].clip = Rect{90, 450, 10, 10};
+         },
+         {{110, 470}}},
+        {"added in between",
+         [](auto& pieces) {
+             pieces.insert(pieces.begin() + 4, {.place = {100, 100, 30, 30}});
+         },
+         {{115, 115}}},
+        {"removed", [](auto& pieces) { pieces.erase(pieces.begin() + 5); }, {{205, 470}}},
+        {"added on top",
+         [](auto& pieces) {
+             pieces.push_back({.place = {300, 800, 30, 30}});
+         },
+         {{315, 815}}},
+        {"raised above the others",
+         [](auto& pieces) { std::rotate(pieces.begin() + 2, pieces.begin() + 3, pieces.end()); },
+         {{65, 470}}},
+    };
+    for (const Case& change : cases) {
+        std::vector<Piece> pieces = scene();
+        change.apply(pieces);
+        const std::optional<std::vector<Rect>> regions = regionsAfter(pieces);
+        ASSERT_TRUE(regions) << change.change;
+        for (const Point point : change.damaged) {
+            EXPECT_TRUE(covers(*regions, point)) << change.change << " at " << point.x << ", " << point.y;
+        }
+        for (const Point far : {Point{10, 10}, {500, 470}, {270, 930}}) {
+            EXPECT_FALSE(covers(*regions, far)) << change.change << " at " << far.x << ", " << far.y;
+        }
+    }
+}
+
+TEST(DamageTest, TwoPiecesThatSwapTheirOrderDamageWhereTheyOverlap) {
+    std::vector<Piece> before = scene();
+    before[2].place = {20, 450, 40, 40};
+    std::vector<Piece> after = before;
+    std::swap(after[1], after[2]);
+    Damage damage(SURFACE);
+    damage.add(frameOf(before));
+    damage.add(frameOf(after));
+    ASSERT_TRUE(damage.regions());
+    EXPECT_TRUE(covers(*damage.regions(), {30, 470}));
+}
+
+TEST(DamageTest, WhatCoversMostOfTheSurfaceOrHasNoPlaceIsDrawnWhole) {
+    std::vector<Piece> moved = scene();
+    moved[0].place.x = 1;
+    EXPECT_FALSE(regionsAfter(moved));
+
+    std::vector<Piece> lost = scene();
+    lost[3].place.x = std::nan("");
+    EXPECT_FALSE(regionsAfter(lost));
+
+    std::vector<Piece> offSurface = scene();
+    offSurface.push_back({.place = {-100, 2000, 30, 30}});
+    ASSERT_TRUE(regionsAfter(offSurface));
+    EXPECT_TRUE(regionsAfter(offSurface)->empty());
+}
+
+TEST(DamageTest, ScatteredChangesAreGatheredIntoAFewRegionsThatStillCoverThem) {
+    std::vector<Piece> pieces = scene();
+    std::vector<Point> changed;
+    for (std::size_t index = 1; index < pieces.size(); index += 2) {
+        pieces[index].place.y += 300;
+        changed.push_back(pieces[index].place.center());
+    }
+    const std::optional<std::vector<Rect>> regions = regionsAfter(pieces);
+    ASSERT_TRUE(regions);
+    EXPECT_LE(regions->size(), 4);
+    for (const Point point : changed) {
+        EXPECT_TRUE(covers(*regions, point));
+    }
+}
+
+} // namespace
+} // namespace pelmora
