@@ -61,6 +61,8 @@ struct CurlWeb::Transfer {
         set(CURLOPT_NOPROGRESS, 0L);
         set(CURLOPT_XFERINFOFUNCTION, &Transfer::abortWhenIdle);
         set(CURLOPT_XFERINFODATA, this);
+        set(CURLOPT_PREREQFUNCTION, &Transfer::refuseDowngrade);
+        set(CURLOPT_PREREQDATA, this);
         if (!options.trustedCertificates.empty()) {
             curl_blob certificates{const_cast<char*>(options.trustedCertificates.data()),
                                    options.trustedCertificates.size(), CURL_BLOB_COPY};
@@ -70,6 +72,7 @@ struct CurlWeb::Transfer {
             set(CURLOPT_FOLLOWLOCATION, 1L);
             set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
             // Plain http would show the game's headers to anyone on the way: once over https, a request stays there.
+            // This spares the connection; `refuseDowngrade` holds a request that got to https by a redirect.
             set(CURLOPT_REDIR_PROTOCOLS_STR, isSecure(request.url) ? "https" : "http,https");
         } else {
             set(CURLOPT_CUSTOMREQUEST, METHOD_NAMES[static_cast<std::size_t>(request.method)]);
@@ -99,7 +102,22 @@ struct CurlWeb::Transfer {
         return now - transfer.lastMove > transfer.idleTimeout ? 1 : 0;
     }
 
+    /// Before each request of a transfer, the first and each redirect: one that has been over https stays there.
+    static int refuseDowngrade(void* self, char* /*serverIp*/, char* /*localIp*/, int /*serverPort*/,
+                               int /*localPort*/) {
+        auto& transfer = *static_cast<Transfer*>(self);
+        const char* scheme = nullptr;
+        curl_easy_getinfo(transfer.easy.get(), CURLINFO_SCHEME, &scheme);
+        const bool isSecureNow = scheme != nullptr && toLower(scheme) == "https";
+        transfer.hasBeenSecure = transfer.hasBeenSecure || isSecureNow;
+        transfer.isDowngraded = transfer.hasBeenSecure && !isSecureNow;
+        return transfer.isDowngraded ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
+    }
+
     WebResponse response(CURLcode result) {
+        if (isDowngraded) {
+            return {.error = "a redirect leaves https for plain http"};
+        }
         if (result == CURLE_ABORTED_BY_CALLBACK) {
             return {.error = "the server is silent"};
         }
@@ -117,6 +135,8 @@ struct CurlWeb::Transfer {
     const std::chrono::milliseconds idleTimeout;
     std::chrono::steady_clock::time_point lastMove = std::chrono::steady_clock::now();
     curl_off_t bytesMoved = 0;
+    bool hasBeenSecure = false;
+    bool isDowngraded = false;
     std::string body;
     Handle<curl_slist, curl_slist_free_all> headers;
     Handle<CURL, curl_easy_cleanup> easy{curl_easy_init()};

@@ -74,6 +74,7 @@ TEST_F(CurlWebTest, FollowsARedirectThatStaysOverHttpsOnceThereAndFailsAtOneThat
         return [&to](const auto&, httplib::Response& response) { response.set_redirect(to + "/"); };
     };
     server.Get("/hop", redirect(plain)).Get("/up", redirect(https));
+    server.Get("/round", [&](const auto&, httplib::Response& response) { response.set_redirect(https + "/down"); });
     secure.Get("/hop", redirect(https)).Get("/down", redirect(plain));
     plain = server.start();
     https = secure.start();
@@ -86,12 +87,15 @@ TEST_F(CurlWebTest, FollowsARedirectThatStaysOverHttpsOnceThereAndFailsAtOneThat
         EXPECT_EQ(answer.body, body) << address;
     }
     plainVisits = 0;
-    const WebResponse refused = answerTo({.url = https + "/down"});
     const WebResponse unreachable = answerTo({.url = "http://127.0.0.1:1/"});
-    EXPECT_EQ(plainVisits, 0);
     EXPECT_EQ(unreachable.error, "Couldn't connect to server");
-    EXPECT_EQ(std::tie(refused.status, refused.body), std::tie(unreachable.status, unreachable.body));
-    EXPECT_NE(refused.error, "");
+    // Straight from https, and back to http after a redirect up to https.
+    for (const std::string& address : {https + "/down", plain + "/round"}) {
+        const WebResponse refused = answerTo({.url = address});
+        EXPECT_EQ(std::tie(refused.status, refused.body), std::tie(unreachable.status, unreachable.body)) << address;
+        EXPECT_NE(refused.error, "") << address;
+    }
+    EXPECT_EQ(plainVisits, 0);
 }
 
 } // namespace
