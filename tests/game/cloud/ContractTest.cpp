@@ -65,8 +65,9 @@ TEST_P(ContractTest, AClientMayNotSetTheRightsOfARecord) {
     const std::string playerId = appData().playerId;
     const Record hidden{{"ACL", Record{}}};
     const Record readOnly{{"ACL", Record{{"*", Record{{"read", true}}}}}, {"diamonds", 5}};
-    const Value::List batch{Parse::subRequest(WebMethod::Put, "Player", playerId, hidden),
-                            Parse::subRequest(WebMethod::Post, "Victories", {}, {{"stars", 3}, {"ACL", Record{}}})};
+    // A batch tells only of its first failed entry: the Player's own is asked for again below.
+    const Value::List batch{Parse::subRequest(WebMethod::Post, "Victories", {}, {{"stars", 3}, {"ACL", Record{}}}),
+                            Parse::subRequest(WebMethod::Put, "Player", playerId, hidden)};
     for (const Value& answer :
          {put("Player", playerId, hidden), put("Player", playerId, readOnly),
           post("Player", {{"fbId", socialId}, {"ACL", Record{}}}),
@@ -74,7 +75,9 @@ TEST_P(ContractTest, AClientMayNotSetTheRightsOfARecord) {
         EXPECT_EQ(answer["error"], "Permission denied for field ACL.");
     }
     EXPECT_THAT(find("Player", {{"fbId", socialId}}), IsEmpty());
-    EXPECT_TRUE(player()["ACL"].isNull());
+    // Any client still finds the Player, and the refused change left it as it was.
+    EXPECT_EQ(player()["objectId"], playerId);
+    EXPECT_NE(player()["diamonds"], 5);
 
     setInCloud({{"diamonds", 77}});
     shutDown();
