@@ -77,18 +77,19 @@ public:
             const std::vector<QuadRef>& order)
         : _sides{{{before, beforeOrder}, {frame, order}}} {}
 
-    /// Calls `onUnpaired(frame, quad)` for each quad of either frame that has no twin.
-    void run(const std::function<void(const DrawList&, QuadRef)>& onUnpaired) {
+    /// Calls `onUnpaired(frame, quad)` for each quad of either frame that has no twin, as long as it answers true.
+    void run(const std::function<bool(const DrawList&, QuadRef)>& onUnpaired) {
         Side& before = _sides[0];
         Side& after = _sides[1];
         std::size_t i = 0;
         std::size_t j = 0;
+        bool goesOn = true;
         const auto drop = [&](Side& side, std::size_t& at, std::size_t end) {
-            for (; at < end; ++at) {
-                onUnpaired(side.frame, side.order[at]);
+            for (; goesOn && at < end; ++at) {
+                goesOn = onUnpaired(side.frame, side.order[at]);
             }
         };
-        while (i < before.order.size() && j < after.order.size()) {
+        while (goesOn && i < before.order.size() && j < after.order.size()) {
             if (areTwins(i, j)) {
                 ++i;
                 ++j;
@@ -179,10 +180,14 @@ Damage::Damage(SurfaceSize surface)
 
 void Damage::add(const DrawList& frame) {
     _tiles.assign(_tiles.size(), false);
+    _damagedTiles = 0;
     std::vector<QuadRef> order = orderOf(frame);
     _isWhole = !_last;
     if (_last) {
-        Pairing(*_last, _lastOrder, frame, order).run([this](const DrawList& of, QuadRef quad) { damage(of, quad); });
+        Pairing(*_last, _lastOrder, frame, order).run([this](const DrawList& of, QuadRef quad) {
+            damage(of, quad);
+            return !_isWhole;
+        });
     }
     _last = frame;
     _lastOrder = std::move(order);
@@ -194,9 +199,6 @@ void Damage::forget() {
 }
 
 void Damage::damage(const DrawList& frame, QuadRef quad) {
-    if (_isWhole) {
-        return;
-    }
     const Rect bounds = boundsOfQuad(frame, frame.calls[quad.call], quad.quad);
     if (bounds.isEmpty()) {
         return;
@@ -212,8 +214,14 @@ void Damage::damage(const DrawList& frame, QuadRef quad) {
     const int right = std::clamp(toInt(std::ceil(onSurface.right() / _tileSide)), left + 1, _columns);
     const int bottom = std::clamp(toInt(std::ceil(onSurface.bottom() / _tileSide)), top + 1, _rows);
     for (int row = top; row < bottom; ++row) {
-        std::fill_n(_tiles.begin() + row * _columns + left, right - left, true);
+        for (int column = left; column < right; ++column) {
+            auto tile = _tiles[static_cast<std::size_t>(row * _columns + column)];
+            _damagedTiles += tile ? 0 : 1;
+            tile = true;
+        }
     }
+    // The rest of the frame need not be compared.
+    _isWhole = _damagedTiles > MOST_OF_THE_SURFACE * static_cast<double>(_tiles.size());
 }
 
 std::vector<Damage::TileRect> Damage::tileRects() const {

@@ -58,6 +58,7 @@ private:
     const int _columns;
     const int _rows;
     std::vector<bool> _tiles;
+    std::size_t _damagedTiles = 0;
     bool _isWhole = true;
     std::optional<DrawList> _last;
     std::vector<QuadRef> _lastOrder;
