@@ -12,8 +12,8 @@ namespace {
 
 constexpr int TILES_ACROSS = 16;
 /// Damage over more of the surface than this share is drawn whole.
-constexpr double MOST_OF_THE_SURFACE = 0.8;
-constexpr std::size_t MOST_REGIONS = 3;
+constexpr double MOST_OF_THE_SURFACE = 0.6;
+constexpr std::size_t MOST_REGIONS = 16;
 /// Beyond this many rectangles the damage is scattered all over: the whole surface is drawn.
 constexpr std::size_t MOST_RECTANGLES_TO_MERGE = 64;
 /// Room around a quad for the rounding of its vertices on the way to the screen, in surface pixels.

@@ -4,6 +4,7 @@
 #include "desktop/Pixels.h"
 
 #include <EGL/egl.h>
+#include <GLES2/gl2.h>
 
 #include <string_view>
 
@@ -192,6 +193,12 @@ std::optional<std::vector<PixelBox>> Window::draw(const DrawList& frame) {
 
 void Window::show(const DrawList& frame) {
     const std::optional<std::vector<PixelBox>> drawn = draw(frame);
+    if (_keeping == Keeping::Always) {
+        // Offscreen a swap does nothing, and a software driver would put the drawing off for ever: a frame that is
+        // shown is drawn, as it is on a screen.
+        glFinish();
+        return;
+    }
     if (_keeping != Keeping::CopiedRegions) {
         SDL_GL_SwapWindow(_window.get());
         return;

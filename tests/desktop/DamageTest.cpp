@@ -159,17 +159,27 @@ TEST(DamageTest, WhatCoversMostOfTheSurfaceOrHasNoPlaceIsDrawnWhole) {
 }
 
 TEST(DamageTest, ScatteredChangesAreGatheredIntoAFewRegionsThatStillCoverThem) {
-    std::vector<Piece> pieces = scene();
-    std::vector<Point> changed;
-    for (std::size_t index = 1; index < pieces.size(); index += 2) {
-        pieces[index].place.y += 300;
-        changed.push_back(pieces[index].place.center());
+    // Thirty small pieces all over the surface, each of which moves down a little.
+    std::vector<Piece> before{{.place = {0, 0, 540, 960}}};
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            before.push_back({.place = {20.0 + 100 * column, 20.0 + 150 * row, 10, 10}});
+        }
     }
-    const std::optional<std::vector<Rect>> regions = regionsAfter(pieces);
-    ASSERT_TRUE(regions);
-    EXPECT_LE(regions->size(), 4);
+    std::vector<Piece> after = before;
+    std::vector<Point> changed;
+    for (std::size_t index = 1; index < after.size(); ++index) {
+        changed.push_back(before[index].place.center());
+        after[index].place.y += 60;
+        changed.push_back(after[index].place.center());
+    }
+    Damage damage(SURFACE);
+    damage.add(frameOf(before));
+    damage.add(frameOf(after));
+    ASSERT_TRUE(damage.regions());
+    EXPECT_LE(damage.regions()->size(), 16);
     for (const Point point : changed) {
-        EXPECT_TRUE(covers(*regions, point));
+        EXPECT_TRUE(covers(*damage.regions(), point)) << point.x << ", " << point.y;
     }
 }
 
