@@ -14,6 +14,8 @@ constexpr int TILES_ACROSS = 16;
 /// Damage over more of the surface than this share is drawn whole.
 constexpr double MOST_OF_THE_SURFACE = 0.6;
 constexpr std::size_t MOST_REGIONS = 16;
+/// Each region draws again every call that reaches it: a frame of many quads is drawn in fewer regions.
+constexpr std::size_t QUADS_OVER_ALL_REGIONS = 2000;
 /// Beyond this many rectangles the damage is scattered all over: the whole surface is drawn.
 constexpr std::size_t MOST_RECTANGLES_TO_MERGE = 64;
 /// Room around a quad for the rounding of its vertices on the way to the screen, in surface pixels.
@@ -263,7 +265,9 @@ std::optional<std::vector<Rect>> Damage::regions() const {
         return TileRect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
                         std::max(a.bottom, b.bottom)};
     };
-    while (rects.size() > MOST_REGIONS) {
+    const std::size_t mostRegions =
+        std::clamp(QUADS_OVER_ALL_REGIONS / std::max<std::size_t>(_lastOrder.size(), 1), std::size_t{1}, MOST_REGIONS);
+    while (rects.size() > mostRegions) {
         std::size_t first = 0;
         std::size_t second = 1;
         int leastCost = std::numeric_limits<int>::max();
