@@ -10,14 +10,13 @@ namespace pelmora {
 
 namespace {
 
-constexpr int TILES_ACROSS = 16;
 /// Damage over more of the surface than this share is drawn whole.
 constexpr double MOST_OF_THE_SURFACE = 0.6;
 constexpr std::size_t MOST_REGIONS = 16;
 /// Each region draws again every call that reaches it: a frame of many quads is drawn in fewer regions.
 constexpr std::size_t QUADS_OVER_ALL_REGIONS = 2000;
-/// Beyond this many rectangles the damage is scattered all over: the whole surface is drawn.
-constexpr std::size_t MOST_RECTANGLES_TO_MERGE = 64;
+/// Boxes kept apart while a frame is compared; one more is joined to the box that it costs the least to join.
+constexpr std::size_t MOST_BOXES = 64;
 /// Room around a quad for the rounding of its vertices on the way to the screen, in surface pixels.
 constexpr double MARGIN = 1;
 /// Covers any surface.
@@ -91,6 +90,15 @@ public:
                 goesOn = onUnpaired(side.frame, side.order[at]);
             }
         };
+        if (isSameShape()) {
+            // Nothing was added or removed: each quad is paired with the one in its place.
+            for (; goesOn && i < before.order.size(); ++i) {
+                if (!areTwins(i, i)) {
+                    goesOn = onUnpaired(before.frame, before.order[i]) && onUnpaired(after.frame, after.order[i]);
+                }
+            }
+            return;
+        }
         while (goesOn && i < before.order.size() && j < after.order.size()) {
             if (areTwins(i, j)) {
                 ++i;
@@ -126,6 +134,15 @@ private:
     };
 
     [[nodiscard]] bool areTwins(std::size_t i, std::size_t j) const { return isTwin(_sides[0], i, _sides[1], j); }
+
+    /// Whether both frames have the same calls, each with the same state and as many quads.
+    [[nodiscard]] bool isSameShape() const {
+        const std::vector<DrawCall>& before = _sides[0].frame.calls;
+        const std::vector<DrawCall>& after = _sides[1].frame.calls;
+        return std::ranges::equal(before, after, [](const DrawCall& a, const DrawCall& b) {
+            return a.firstQuad == b.firstQuad && a.quadCount == b.quadCount && isSameState(a, b);
+        });
+    }
 
     static bool isTwin(const Side& a, std::size_t i, const Side& b, std::size_t j) {
         const QuadRef one = a.order[i];
@@ -173,16 +190,20 @@ private:
     std::array<Side, 2> _sides;
 };
 
-Damage::Damage(SurfaceSize surface)
-    : _surface(surface),
-      _tileSide(std::max(1.0, std::ceil(1.0 * surface.width / TILES_ACROSS))),
-      _columns(std::max(1, toInt(std::ceil(surface.width / _tileSide)))),
-      _rows(std::max(1, toInt(std::ceil(surface.height / _tileSide)))),
-      _tiles(static_cast<std::size_t>(_columns * _rows)) {}
+Damage::Box Damage::Box::joined(const Box& other) const {
+    return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+            std::max(bottom, other.bottom)};
+}
+
+std::int64_t Damage::Box::costOfJoining(const Box& other) const {
+    return joined(other).area() - area() - other.area();
+}
+
+Damage::Damage(SurfaceSize surface) : _surface(surface) {}
 
 void Damage::add(const DrawList& frame) {
-    _tiles.assign(_tiles.size(), false);
-    _damagedTiles = 0;
+    _boxes.clear();
+    _boxesArea = 0;
     std::vector<QuadRef> order = orderOf(frame);
     _isWhole = !_last;
     if (_last) {
@@ -205,98 +226,68 @@ void Damage::damage(const DrawList& frame, QuadRef quad) {
     if (bounds.isEmpty()) {
         return;
     }
-    const Rect onSurface =
-        Rect::fromEdges(bounds.x - MARGIN, bounds.y - MARGIN, bounds.right() + MARGIN, bounds.bottom() + MARGIN)
-            .intersection({0, 0, 1.0 * _surface.width, 1.0 * _surface.height});
-    if (onSurface.isEmpty()) {
+    const auto edge = [](double coordinate, int end) {
+        return toInt(std::clamp(coordinate, 0.0, static_cast<double>(end)));
+    };
+    const Box box{edge(std::floor(bounds.x - MARGIN), _surface.width),
+                  edge(std::floor(bounds.y - MARGIN), _surface.height),
+                  edge(std::ceil(bounds.right() + MARGIN), _surface.width),
+                  edge(std::ceil(bounds.bottom() + MARGIN), _surface.height)};
+    if (box.area() <= 0) {
         return;
     }
-    const int left = std::clamp(toInt(onSurface.x / _tileSide), 0, _columns - 1);
-    const int top = std::clamp(toInt(onSurface.y / _tileSide), 0, _rows - 1);
-    const int right = std::clamp(toInt(std::ceil(onSurface.right() / _tileSide)), left + 1, _columns);
-    const int bottom = std::clamp(toInt(std::ceil(onSurface.bottom() / _tileSide)), top + 1, _rows);
-    for (int row = top; row < bottom; ++row) {
-        for (int column = left; column < right; ++column) {
-            auto tile = _tiles[static_cast<std::size_t>(row * _columns + column)];
-            _damagedTiles += tile ? 0 : 1;
-            tile = true;
-        }
+    // A box that overlaps one already there, as the two places of a quad that moved a little do, joins it.
+    const auto cheapest =
+        std::ranges::min_element(_boxes, std::less{}, [&](const Box& other) { return box.costOfJoining(other); });
+    if (cheapest != _boxes.end() && (box.costOfJoining(*cheapest) <= 0 || _boxes.size() == MOST_BOXES)) {
+        _boxesArea -= cheapest->area();
+        *cheapest = cheapest->joined(box);
+        _boxesArea += cheapest->area();
+    } else {
+        _boxes.push_back(box);
+        _boxesArea += box.area();
     }
     // The rest of the frame need not be compared.
-    _isWhole = _damagedTiles > MOST_OF_THE_SURFACE * static_cast<double>(_tiles.size());
-}
-
-std::vector<Damage::TileRect> Damage::tileRects() const {
-    // Runs of tiles in each row, each joined to the one of the same columns right above it.
-    std::vector<TileRect> rects;
-    for (int row = 0; row < _rows; ++row) {
-        for (int column = 0; column < _columns;) {
-            if (!_tiles[static_cast<std::size_t>(row * _columns + column)]) {
-                ++column;
-                continue;
-            }
-            const int left = column;
-            while (column < _columns && _tiles[static_cast<std::size_t>(row * _columns + column)]) {
-                ++column;
-            }
-            const auto above = std::ranges::find_if(rects, [&](const TileRect& rect) {
-                return rect.bottom == row && rect.left == left && rect.right == column;
-            });
-            if (above != rects.end()) {
-                above->bottom = row + 1;
-            } else {
-                rects.push_back({left, row, column, row + 1});
-            }
-        }
-    }
-    return rects;
+    _isWhole = static_cast<double>(_boxesArea) > MOST_OF_THE_SURFACE * _surface.width * _surface.height;
 }
 
 std::optional<std::vector<Rect>> Damage::regions() const {
     if (_isWhole) {
         return std::nullopt;
     }
-    std::vector<TileRect> rects = tileRects();
-    if (rects.size() > MOST_RECTANGLES_TO_MERGE) {
-        return std::nullopt;
-    }
-    // The two rectangles that cost the least area to join are joined, until only a few are left.
-    const auto joined = [](const TileRect& a, const TileRect& b) {
-        return TileRect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-                        std::max(a.bottom, b.bottom)};
-    };
+    // The two boxes that cost the least to join are joined, as long as that costs nothing or too many are left.
+    std::vector<Box> boxes = _boxes;
     const std::size_t mostRegions =
         std::clamp(QUADS_OVER_ALL_REGIONS / std::max<std::size_t>(_lastOrder.size(), 1), std::size_t{1}, MOST_REGIONS);
-    while (rects.size() > mostRegions) {
+    while (boxes.size() > 1) {
         std::size_t first = 0;
         std::size_t second = 1;
-        int leastCost = std::numeric_limits<int>::max();
-        for (std::size_t a = 0; a < rects.size(); ++a) {
-            for (std::size_t b = a + 1; b < rects.size(); ++b) {
-                const int cost = joined(rects[a], rects[b]).area() - rects[a].area() - rects[b].area();
-                if (cost < leastCost) {
+        std::int64_t leastCost = std::numeric_limits<std::int64_t>::max();
+        for (std::size_t a = 0; a < boxes.size(); ++a) {
+            for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+                if (const std::int64_t cost = boxes[a].costOfJoining(boxes[b]); cost < leastCost) {
                     leastCost = cost;
                     first = a;
                     second = b;
                 }
             }
         }
-        rects[first] = joined(rects[first], rects[second]);
-        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(second));
+        if (leastCost > 0 && boxes.size() <= mostRegions) {
+            break;
+        }
+        boxes[first] = boxes[first].joined(boxes[second]);
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(second));
     }
-    int area = 0;
-    for (const TileRect& rect : rects) {
-        area += rect.area();
+    std::int64_t area = 0;
+    for (const Box& box : boxes) {
+        area += box.area();
     }
-    if (area > MOST_OF_THE_SURFACE * _columns * _rows) {
+    if (static_cast<double>(area) > MOST_OF_THE_SURFACE * _surface.width * _surface.height) {
         return std::nullopt;
     }
     std::vector<Rect> regions;
-    const Rect surface{0, 0, 1.0 * _surface.width, 1.0 * _surface.height};
-    for (const TileRect& rect : rects) {
-        regions.push_back(Rect::fromEdges(rect.left * _tileSide, rect.top * _tileSide, rect.right * _tileSide,
-                                          rect.bottom * _tileSide)
-                              .intersection(surface));
+    for (const Box& box : boxes) {
+        regions.push_back(Rect::fromEdges(box.left, box.top, box.right, box.bottom));
     }
     return regions;
 }

@@ -16,7 +16,8 @@ namespace pelmora {
 /// The quads of the two frames are paired in order. A quad whose twin in the other frame has the same vertices,
 /// picture, clip and filter, and keeps its order among the other twins, changes no pixel: what covers a pixel that no
 /// other quad touches is then the same, layer for layer. Every quad without a twin damages what it covers, in the
-/// frame before and in this one. The damage is noted on a grid of tiles and given as a few rectangles.
+/// frame before and in this one. The damage is gathered into boxes of whole pixels around those quads and given as a
+/// few rectangles.
 class Damage {
 public:
     explicit Damage(SurfaceSize surface);
@@ -37,28 +38,27 @@ public:
         std::uint32_t quad;
     };
 
-private:
-    /// Tiles in columns and rows, the end of each range excluded.
-    struct TileRect {
+    /// Whole pixels of the surface, from the top left; the right and bottom edges excluded.
+    struct Box {
         int left;
         int top;
         int right;
         int bottom;
 
-        [[nodiscard]] int area() const { return (right - left) * (bottom - top); }
+        [[nodiscard]] std::int64_t area() const { return std::int64_t{right - left} * (bottom - top); }
+        [[nodiscard]] Box joined(const Box& other) const;
+        /// What joining the two adds to the area that they cover apart; no more than nothing when they overlap much.
+        [[nodiscard]] std::int64_t costOfJoining(const Box& other) const;
     };
 
+private:
     class Pairing;
 
     void damage(const DrawList& frame, QuadRef quad);
-    [[nodiscard]] std::vector<TileRect> tileRects() const;
 
     const SurfaceSize _surface;
-    const double _tileSide;
-    const int _columns;
-    const int _rows;
-    std::vector<bool> _tiles;
-    std::size_t _damagedTiles = 0;
+    std::vector<Box> _boxes;
+    std::int64_t _boxesArea = 0;
     bool _isWhole = true;
     std::optional<DrawList> _last;
     std::vector<QuadRef> _lastOrder;

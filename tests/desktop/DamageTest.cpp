@@ -131,6 +131,17 @@ TEST(DamageTest, EachChangeDamagesWhereThePieceWasAndIsAndNothingFarAway) {
     }
 }
 
+TEST(DamageTest, APieceThatMovesALittleDamagesLittleMoreThanItself) {
+    std::vector<Piece> pieces = scene();
+    pieces[3].place.x += 0.5;
+    const std::optional<std::vector<Rect>> regions = regionsAfter(pieces);
+    ASSERT_TRUE(regions);
+    ASSERT_EQ(regions->size(), 1);
+    // The piece is 40 across; a pixel of room on each side for rounding, and the half pixel that it moved.
+    EXPECT_LE(regions->front().width, 43);
+    EXPECT_LE(regions->front().height, 42);
+}
+
 TEST(DamageTest, TwoPiecesThatSwapTheirOrderDamageWhereTheyOverlap) {
     std::vector<Piece> before = scene();
     before[2].place = {20, 450, 40, 40};
