@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <ranges>
 
 namespace pelmora {
 
@@ -15,6 +17,8 @@ constexpr double MOST_OF_THE_SURFACE = 0.6;
 constexpr std::size_t MOST_REGIONS = 16;
 /// Each region draws again every call that reaches it: a frame of many quads is drawn in fewer regions.
 constexpr std::size_t QUADS_OVER_ALL_REGIONS = 2000;
+/// A frame in which more quads than this changed is drawn whole: comparing on would cost more than it saves.
+constexpr std::size_t MOST_CHANGES = 512;
 /// Boxes kept apart while a frame is compared; one more is joined to the box that it costs the least to join.
 constexpr std::size_t MOST_BOXES = 64;
 /// Room around a quad for the rounding of its vertices on the way to the screen, in surface pixels.
@@ -41,10 +45,18 @@ std::vector<Damage::QuadRef> orderOf(const DrawList& frame) {
     return order;
 }
 
+/// Hashes word by word, with what is left over byte by byte.
 std::uint64_t mix(std::uint64_t hash, const void* bytes, std::size_t size) {
-    constexpr std::uint64_t PRIME = 0x100000001B3;
-    for (std::size_t at = 0; at < size; ++at) {
-        hash = (hash ^ static_cast<const std::uint8_t*>(bytes)[at]) * PRIME;
+    constexpr std::uint64_t MULTIPLIER = 0x9E3779B97F4A7C15;
+    const auto* at = static_cast<const std::uint8_t*>(bytes);
+    for (; size >= sizeof(std::uint64_t); at += sizeof(std::uint64_t), size -= sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, at, sizeof word);
+        hash = (hash ^ word) * MULTIPLIER;
+        hash ^= hash >> 32U;
+    }
+    for (; size > 0; ++at, --size) {
+        hash = (hash ^ *at) * MULTIPLIER;
     }
     return hash;
 }
@@ -204,6 +216,7 @@ Damage::Damage(SurfaceSize surface) : _surface(surface) {}
 void Damage::add(const DrawList& frame) {
     _boxes.clear();
     _boxesArea = 0;
+    _changes = 0;
     std::vector<QuadRef> order = orderOf(frame);
     _isWhole = !_last;
     if (_last) {
@@ -222,6 +235,10 @@ void Damage::forget() {
 }
 
 void Damage::damage(const DrawList& frame, QuadRef quad) {
+    if (++_changes > MOST_CHANGES) {
+        _isWhole = true;
+        return;
+    }
     const Rect bounds = boundsOfQuad(frame, frame.calls[quad.call], quad.quad);
     if (bounds.isEmpty()) {
         return;
@@ -236,13 +253,20 @@ void Damage::damage(const DrawList& frame, QuadRef quad) {
     if (box.area() <= 0) {
         return;
     }
-    // A box that overlaps one already there, as the two places of a quad that moved a little do, joins it.
-    const auto cheapest =
-        std::ranges::min_element(_boxes, std::less{}, [&](const Box& other) { return box.costOfJoining(other); });
-    if (cheapest != _boxes.end() && (box.costOfJoining(*cheapest) <= 0 || _boxes.size() == MOST_BOXES)) {
-        _boxesArea -= cheapest->area();
-        *cheapest = cheapest->joined(box);
-        _boxesArea += cheapest->area();
+    // A box that overlaps one already there as much as the two places of a quad that moved a little do joins it; the
+    // latest are the likeliest.
+    auto target = std::find_if(_boxes.rbegin(), _boxes.rend(), [&](const Box& other) {
+        return box.left < other.right && other.left < box.right && box.top < other.bottom && other.top < box.bottom &&
+               box.costOfJoining(other) <= 0;
+    });
+    if (target == _boxes.rend() && _boxes.size() == MOST_BOXES) {
+        target = std::ranges::min_element(std::views::reverse(_boxes), std::less{},
+                                          [&](const Box& other) { return box.costOfJoining(other); });
+    }
+    if (target != _boxes.rend()) {
+        _boxesArea -= target->area();
+        *target = target->joined(box);
+        _boxesArea += target->area();
     } else {
         _boxes.push_back(box);
         _boxesArea += box.area();

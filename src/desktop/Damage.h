@@ -59,6 +59,7 @@ private:
     const SurfaceSize _surface;
     std::vector<Box> _boxes;
     std::int64_t _boxesArea = 0;
+    std::size_t _changes = 0; ///< Quads without a twin in the last comparison.
     bool _isWhole = true;
     std::optional<DrawList> _last;
     std::vector<QuadRef> _lastOrder;
