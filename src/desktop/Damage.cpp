@@ -18,9 +18,9 @@ constexpr std::size_t MOST_REGIONS = 16;
 /// Each region draws again every call that reaches it: a frame of many quads is drawn in fewer regions.
 constexpr std::size_t QUADS_OVER_ALL_REGIONS = 2000;
 /// A frame in which more quads than this changed is drawn whole: comparing on would cost more than it saves.
-constexpr std::size_t MOST_CHANGES = 512;
+constexpr std::size_t MOST_CHANGES = 256;
 /// Boxes kept apart while a frame is compared; one more is joined to the box that it costs the least to join.
-constexpr std::size_t MOST_BOXES = 64;
+constexpr std::size_t MOST_BOXES = 32;
 /// Room around a quad for the rounding of its vertices on the way to the screen, in surface pixels.
 constexpr double MARGIN = 1;
 /// Covers any surface.
@@ -86,9 +86,9 @@ Rect boundsOfQuad(const DrawList& frame, const DrawCall& call, std::size_t quad)
 /// nearer of the next twins, found through an index of both frames made only then, tells what was added or removed.
 class Damage::Pairing {
 public:
-    Pairing(const DrawList& before, const std::vector<QuadRef>& beforeOrder, const DrawList& frame,
-            const std::vector<QuadRef>& order)
-        : _sides{{{before, beforeOrder}, {frame, order}}} {}
+    Pairing(const DrawList& before, const std::vector<QuadRef>& beforeOrder, Index& beforeIndex, const DrawList& frame,
+            const std::vector<QuadRef>& order, Index& index)
+        : _sides{{{before, beforeOrder, beforeIndex}, {frame, order, index}}} {}
 
     /// Calls `onUnpaired(frame, quad)` for each quad of either frame that has no twin, as long as it answers true.
     void run(const std::function<bool(const DrawList&, QuadRef)>& onUnpaired) {
@@ -140,9 +140,7 @@ private:
     struct Side {
         const DrawList& frame;
         const std::vector<QuadRef>& order;
-        /// Each quad's hash and place in `order`, sorted; made on first need.
-        std::vector<std::pair<std::uint64_t, std::size_t>> index;
-        std::vector<std::uint64_t> callHashes;
+        Index& index; ///< Made on first need.
     };
 
     [[nodiscard]] bool areTwins(std::size_t i, std::size_t j) const { return isTwin(_sides[0], i, _sides[1], j); }
@@ -168,8 +166,9 @@ private:
         buildIndex(side);
         buildIndex(other);
         const std::uint64_t hash = hashOf(other, at);
-        for (auto place = std::ranges::lower_bound(side.index, std::pair{hash, from});
-             place != side.index.end() && place->first == hash; ++place) {
+        const auto& places = side.index.places;
+        for (auto place = std::ranges::lower_bound(places, std::pair{hash, from});
+             place != places.end() && place->first == hash; ++place) {
             if (isTwin(side, place->second, other, at)) {
                 return place->second;
             }
@@ -178,25 +177,27 @@ private:
     }
 
     static void buildIndex(Side& side) {
-        if (!side.callHashes.empty() || side.frame.calls.empty()) {
+        std::vector<std::uint64_t>& callHashes = side.index.callHashes;
+        if (!callHashes.empty() || side.frame.calls.empty()) {
             return;
         }
         for (const DrawCall& call : side.frame.calls) {
             const Picture* picture = call.picture.get();
             std::uint64_t hash = mix(0xCBF29CE484222325, static_cast<const void*>(&picture), sizeof picture);
             hash = call.clip ? mix(hash, &*call.clip, sizeof *call.clip) : hash;
-            side.callHashes.push_back(call.filter ? mix(hash, call.filter->data(), sizeof *call.filter) : hash);
+            callHashes.push_back(call.filter ? mix(hash, call.filter->data(), sizeof *call.filter) : hash);
         }
-        side.index.reserve(side.order.size());
+        auto& places = side.index.places;
+        places.reserve(side.order.size());
         for (std::size_t place = 0; place < side.order.size(); ++place) {
-            side.index.emplace_back(hashOf(side, place), place);
+            places.emplace_back(hashOf(side, place), place);
         }
-        std::ranges::sort(side.index);
+        std::ranges::sort(places);
     }
 
     static std::uint64_t hashOf(const Side& side, std::size_t place) {
         const QuadRef quad = side.order[place];
-        return mix(side.callHashes[quad.call], verticesOf(side.frame, quad), 4 * sizeof(Vertex));
+        return mix(side.index.callHashes[quad.call], verticesOf(side.frame, quad), 4 * sizeof(Vertex));
     }
 
     std::array<Side, 2> _sides;
@@ -218,19 +219,23 @@ void Damage::add(const DrawList& frame) {
     _boxesArea = 0;
     _changes = 0;
     std::vector<QuadRef> order = orderOf(frame);
+    Index index;
     _isWhole = !_last;
     if (_last) {
-        Pairing(*_last, _lastOrder, frame, order).run([this](const DrawList& of, QuadRef quad) {
+        // The index of this frame, if it is made, serves again when the next frame is compared with it.
+        Pairing(*_last, _lastOrder, _lastIndex, frame, order, index).run([this](const DrawList& of, QuadRef quad) {
             damage(of, quad);
             return !_isWhole;
         });
     }
     _last = frame;
     _lastOrder = std::move(order);
+    _lastIndex = std::move(index);
 }
 
 void Damage::forget() {
     _last.reset();
+    _lastIndex = {};
     _isWhole = true;
 }
 

@@ -52,6 +52,13 @@ public:
     };
 
 private:
+    /// The quads of a frame by their hashes, made when the frame is first compared out of order.
+    struct Index {
+        /// Each quad's hash and place in the order of drawing, sorted.
+        std::vector<std::pair<std::uint64_t, std::size_t>> places;
+        std::vector<std::uint64_t> callHashes;
+    };
+
     class Pairing;
 
     void damage(const DrawList& frame, QuadRef quad);
@@ -63,6 +70,7 @@ private:
     bool _isWhole = true;
     std::optional<DrawList> _last;
     std::vector<QuadRef> _lastOrder;
+    Index _lastIndex; ///< Empty until needed.
 };
 
 } // namespace pelmora
