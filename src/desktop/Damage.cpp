@@ -145,15 +145,17 @@ private:
 
     [[nodiscard]] bool areTwins(std::size_t i, std::size_t j) const { return isTwin(_sides[0], i, _sides[1], j); }
 
-    /// Whether two quads show the same part of the same picture, as one that moved or was recoloured does.
+    /// Whether two quads show the same part of the same picture, as one that moved or was recoloured does. Solid quads
+    /// show no part of anything.
     [[nodiscard]] bool isSamePart(std::size_t i, std::size_t j) const {
         const Side& a = _sides[0];
         const Side& b = _sides[1];
         const QuadRef one = a.order[i];
         const QuadRef other = b.order[j];
         return isSameState(a.frame.calls[one.call], b.frame.calls[other.call]) &&
-               std::equal(verticesOf(a.frame, one), verticesOf(a.frame, one) + 4, verticesOf(b.frame, other),
-                          [](const Vertex& x, const Vertex& y) { return x.u == y.u && x.v == y.v; });
+               std::equal(
+                   verticesOf(a.frame, one), verticesOf(a.frame, one) + 4, verticesOf(b.frame, other),
+                   [](const Vertex& x, const Vertex& y) { return x.u != Vertex::SOLID && x.u == y.u && x.v == y.v; });
     }
 
     /// Whether both frames have the same calls, each with the same state and as many quads.

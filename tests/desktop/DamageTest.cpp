@@ -142,6 +142,20 @@ TEST(DamageTest, APieceThatMovesALittleDamagesLittleMoreThanItself) {
     EXPECT_LE(regions->front().height, 42);
 }
 
+TEST(DamageTest, PiecesAddedInFramesOneAfterAnotherDamageOnlyWhereEachIsNew) {
+    std::vector<Piece> pieces = scene();
+    Damage damage(SURFACE);
+    damage.add(frameOf(pieces));
+    for (const Rect place : {Rect{100, 100, 30, 30}, Rect{400, 800, 30, 30}, Rect{100, 700, 30, 30}}) {
+        pieces.insert(pieces.begin() + 4, {.place = place});
+        damage.add(frameOf(pieces));
+        ASSERT_TRUE(damage.regions());
+        EXPECT_TRUE(covers(*damage.regions(), place.center())) << place.x << ", " << place.y;
+        EXPECT_FALSE(covers(*damage.regions(), {115, 115}) && place.y != 100) << place.x << ", " << place.y;
+        EXPECT_FALSE(covers(*damage.regions(), {500, 470}));
+    }
+}
+
 TEST(DamageTest, TwoPiecesThatSwapTheirOrderDamageWhereTheyOverlap) {
     std::vector<Piece> before = scene();
     before[2].place = {20, 450, 40, 40};
@@ -162,6 +176,21 @@ TEST(DamageTest, WhatCoversMostOfTheSurfaceOrHasNoPlaceIsDrawnWhole) {
     std::vector<Piece> lost = scene();
     lost[3].place.x = std::nan("");
     EXPECT_FALSE(regionsAfter(lost));
+
+    // Hundreds of small changes: comparing on would cost more than drawing.
+    std::vector<Piece> many = scene();
+    for (int index = 0; index < 300; ++index) {
+        many.push_back({.place = {1.0 * (index % 20) * 27, 600.0 + 10 * (index / 20), 2, 2}});
+    }
+    std::vector<Piece> manyMoved = many;
+    for (auto piece = manyMoved.begin() + static_cast<std::ptrdiff_t>(scene().size()); piece != manyMoved.end();
+         ++piece) {
+        piece->place.x += 1;
+    }
+    Damage damage(SURFACE);
+    damage.add(frameOf(many));
+    damage.add(frameOf(manyMoved));
+    EXPECT_FALSE(damage.regions());
 
     std::vector<Piece> offSurface = scene();
     offSurface.push_back({.place = {-100, 2000, 30, 30}});
