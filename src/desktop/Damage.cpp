@@ -17,7 +17,8 @@ constexpr double MOST_OF_THE_SURFACE = 0.6;
 constexpr std::size_t MOST_REGIONS = 16;
 /// Each region draws again every call that reaches it: a frame of many quads is drawn in fewer regions.
 constexpr std::size_t QUADS_OVER_ALL_REGIONS = 2000;
-/// A frame in which more quads than this changed is drawn whole: comparing on would cost more than it saves.
+/// A frame with more quads than this without a twin, counted in both frames, is drawn whole: comparing on would cost
+/// more than it saves.
 constexpr std::size_t MOST_CHANGES = 256;
 /// Boxes kept apart while a frame is compared; one more is joined to the box that it costs the least to join.
 constexpr std::size_t MOST_BOXES = 32;
@@ -82,8 +83,9 @@ Rect boundsOfQuad(const DrawList& frame, const DrawCall& call, std::size_t quad)
     return call.clip ? bounds.intersection(*call.clip) : bounds;
 }
 
-/// Pairs the quads of two frames in order. Where two differ, a quad that changed in place is the common case; else the
-/// nearer of the next twins, found through an index of both frames made only then, tells what was added or removed.
+/// Pairs the quads of two frames in order. Where two differ, one quad added, removed or changed in place is the common
+/// case; else the nearer of the next twins, found through an index of both frames made only then, tells what was added
+/// or removed.
 class Damage::Pairing {
 public:
     Pairing(const DrawList& before, const std::vector<QuadRef>& beforeOrder, Index& beforeIndex, const DrawList& frame,
@@ -102,23 +104,25 @@ public:
                 goesOn = onUnpaired(side.frame, side.order[at]);
             }
         };
-        if (isSameShape()) {
-            // Nothing was added or removed: each quad is paired with the one in its place.
-            for (; goesOn && i < before.order.size(); ++i) {
-                if (!areTwins(i, i)) {
-                    goesOn = onUnpaired(before.frame, before.order[i]) && onUnpaired(after.frame, after.order[i]);
-                }
-            }
-            return;
-        }
+        const auto hasTwins = [&](std::size_t nextI, std::size_t nextJ) {
+            return nextI < before.order.size() && nextJ < after.order.size() && areTwins(nextI, nextJ);
+        };
         while (goesOn && i < before.order.size() && j < after.order.size()) {
             if (areTwins(i, j)) {
                 ++i;
                 ++j;
                 continue;
             }
-            const bool isChangedInPlace = isSamePart(i, j) || (i + 1 < before.order.size() &&
-                                                               j + 1 < after.order.size() && areTwins(i + 1, j + 1));
+            // The common cases first: one quad removed, one added, or one changed in place.
+            if (hasTwins(i + 1, j)) {
+                drop(before, i, i + 1);
+                continue;
+            }
+            if (hasTwins(i, j + 1)) {
+                drop(after, j, j + 1);
+                continue;
+            }
+            const bool isChangedInPlace = isSamePart(i, j) || hasTwins(i + 1, j + 1);
             const std::optional<std::size_t> removedUntil =
                 isChangedInPlace ? std::nullopt : nextTwin(before, i, after, j);
             const std::optional<std::size_t> addedUntil =
@@ -156,15 +160,6 @@ private:
                std::equal(
                    verticesOf(a.frame, one), verticesOf(a.frame, one) + 4, verticesOf(b.frame, other),
                    [](const Vertex& x, const Vertex& y) { return x.u != Vertex::SOLID && x.u == y.u && x.v == y.v; });
-    }
-
-    /// Whether both frames have the same calls, each with the same state and as many quads.
-    [[nodiscard]] bool isSameShape() const {
-        const std::vector<DrawCall>& before = _sides[0].frame.calls;
-        const std::vector<DrawCall>& after = _sides[1].frame.calls;
-        return std::ranges::equal(before, after, [](const DrawCall& a, const DrawCall& b) {
-            return a.firstQuad == b.firstQuad && a.quadCount == b.quadCount && isSameState(a, b);
-        });
     }
 
     static bool isTwin(const Side& a, std::size_t i, const Side& b, std::size_t j) {

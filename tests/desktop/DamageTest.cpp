@@ -15,6 +15,7 @@ struct Piece {
     std::shared_ptr<Picture> picture;
     std::optional<Rect> clip;
     std::array<std::uint8_t, 4> color{255, 255, 255, 255};
+    bool isTextured = false; ///< Shows the whole of its picture, else it is solid.
 };
 
 class Pixel : public Picture {
@@ -30,8 +31,13 @@ DrawList frameOf(const std::vector<Piece>& pieces) {
         const Rect& at = piece.place;
         for (const Point corner :
              {Point{at.x, at.y}, {at.right(), at.y}, {at.x, at.bottom()}, {at.right(), at.bottom()}}) {
-            frame.vertices.push_back(
-                Vertex{.x = static_cast<float>(corner.x), .y = static_cast<float>(corner.y), .color = piece.color});
+            const bool isRight = corner.x == at.right();
+            const bool isBottom = corner.y == at.bottom();
+            frame.vertices.push_back(Vertex{.x = static_cast<float>(corner.x),
+                                            .y = static_cast<float>(corner.y),
+                                            .u = piece.isTextured ? (isRight ? 1.0F : 0.0F) : Vertex::SOLID,
+                                            .v = piece.isTextured && isBottom ? 1.0F : 0.0F,
+                                            .color = piece.color});
         }
         DrawCall* last = frame.calls.empty() ? nullptr : &frame.calls.back();
         if (last != nullptr && last->picture == piece.picture && last->clip == piece.clip) {
@@ -151,8 +157,44 @@ TEST(DamageTest, PiecesAddedInFramesOneAfterAnotherDamageOnlyWhereEachIsNew) {
         damage.add(frameOf(pieces));
         ASSERT_TRUE(damage.regions());
         EXPECT_TRUE(covers(*damage.regions(), place.center())) << place.x << ", " << place.y;
-        EXPECT_FALSE(covers(*damage.regions(), {115, 115}) && place.y != 100) << place.x << ", " << place.y;
+        // The first piece added is new only in the frame that adds it.
+        if (place.y != 100) {
+            EXPECT_FALSE(covers(*damage.regions(), {115, 115})) << place.x << ", " << place.y;
+        }
         EXPECT_FALSE(covers(*damage.regions(), {500, 470}));
+    }
+}
+
+TEST(DamageTest, ARowOfLikePiecesDamagesOnlyWhereOneCameOrWentOrMoved) {
+    // Twenty pieces that show the same picture, as the tiles of a floor or the sparks of an effect do.
+    const auto row = [](int first, int count) {
+        static const std::shared_ptr<Picture> spark = std::make_shared<Pixel>();
+        std::vector<Piece> pieces{{.place = {0, 0, 540, 960}}};
+        for (int index = first; index < first + count; ++index) {
+            pieces.push_back({.place = {10.0 + 25 * index, 450, 20, 20}, .picture = spark, .isTextured = true});
+        }
+        return pieces;
+    };
+    struct Case {
+        const char* change;
+        std::vector<Piece> next;
+        Point damaged;
+        Point kept;
+    };
+    std::vector<Piece> moved = row(0, 20);
+    moved[11].place.y += 3;
+    const std::vector<Case> cases{
+        {"the first gone", row(1, 19), {20, 460}, {485, 460}},
+        {"the first gone and one more at the end", row(1, 20), {510, 460}, {260, 460}},
+        {"one in the middle moved", moved, {270, 465}, {35, 460}},
+    };
+    for (const Case& change : cases) {
+        Damage damage(SURFACE);
+        damage.add(frameOf(row(0, 20)));
+        damage.add(frameOf(change.next));
+        ASSERT_TRUE(damage.regions()) << change.change;
+        EXPECT_TRUE(covers(*damage.regions(), change.damaged)) << change.change;
+        EXPECT_FALSE(covers(*damage.regions(), change.kept)) << change.change;
     }
 }
 
