@@ -21,7 +21,7 @@ constexpr std::size_t QUADS_OVER_ALL_REGIONS = 2000;
 /// more than it saves.
 constexpr std::size_t MOST_CHANGES = 256;
 /// Boxes kept apart while a frame is compared; one more is joined to the box that it costs the least to join.
-constexpr std::size_t MOST_BOXES = 32;
+constexpr std::size_t MOST_BOXES = 64;
 /// Room around a quad for the rounding of its vertices on the way to the screen, in surface pixels.
 constexpr double MARGIN = 1;
 /// Covers any surface.
@@ -107,6 +107,16 @@ public:
         const auto hasTwins = [&](std::size_t nextI, std::size_t nextJ) {
             return nextI < before.order.size() && nextJ < after.order.size() && areTwins(nextI, nextJ);
         };
+        if (before.order.size() == after.order.size()) {
+            // As many quads as before: each is paired with the one in its place, until one seems to have been added or
+            // removed.
+            for (; goesOn && i < before.order.size() && !hasTwins(i + 1, i) && !hasTwins(i, i + 1); ++i) {
+                if (!areTwins(i, i)) {
+                    goesOn = onUnpaired(before.frame, before.order[i]) && onUnpaired(after.frame, after.order[i]);
+                }
+            }
+            j = i;
+        }
         while (goesOn && i < before.order.size() && j < after.order.size()) {
             if (areTwins(i, j)) {
                 ++i;
