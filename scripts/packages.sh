@@ -10,7 +10,7 @@ PLAY_PACKAGES=(
 
 CHECK_PACKAGES=(
     "${PLAY_PACKAGES[@]}"
-    git clang-format libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev python3 vorbis-tools
+    git clang-format xvfb libx11-dev libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev python3 vorbis-tools
 )
 
 FUZZ_PACKAGES=("${PLAY_PACKAGES[@]}" clang-16 libclang-rt-16-dev llvm-16)

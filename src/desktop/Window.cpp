@@ -1,11 +1,14 @@
 #include "desktop/Window.h"
 
 #include "base/Numbers.h"
+#include "base/Text.h"
 #include "desktop/Pixels.h"
 
 #include <EGL/egl.h>
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <array>
 #include <string_view>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -56,12 +59,14 @@ SurfaceSize windowSizeFor(std::optional<SurfaceSize> wanted) {
     return {toInt(shape.width * scale), toInt(shape.height * scale)};
 }
 
-// GLX's calls as SDL finds them. A display is a pointer and a drawable a number; GLX's header would bring Xlib along.
+// GLX's calls as SDL finds them. A display is a pointer and a context too; GLX's header would bring Xlib along.
 using GlxCurrentDisplay = void* (*)();
-using GlxCurrentDrawable = unsigned long (*)();
-using GlxClientString = const char* (*)(void*, int);
-using GlxCopySubBuffer = void (*)(void*, unsigned long, int, int, int, int);
-constexpr int GLX_EXTENSION_LIST = 3;
+using GlxCurrentContext = void* (*)();
+using GlxQueryContext = int (*)(void*, void*, int, int*);
+using GlxQueryExtensions = const char* (*)(void*, int);
+using GlxQueryCurrentRenderer = int (*)(int, unsigned*);
+constexpr int GLX_SCREEN = 0x800C;
+constexpr int GLX_RENDERER_ACCELERATED_MESA = 0x8186;
 
 template <class Call>
 Call glxCall(const char* name) {
@@ -73,9 +78,65 @@ bool hasExtension(const char* extensions, std::string_view name) {
     return list.find(" " + std::string(name) + " ") != std::string::npos;
 }
 
+/// Whether the current GLX context draws on a graphics card, where its screen can tell. The client library lists
+/// every extension it knows; only the screen's own list says what it can do.
+std::optional<bool> glxAcceleration() {
+    void* const display = glxCall<GlxCurrentDisplay>("glXGetCurrentDisplay")();
+    void* const context = glxCall<GlxCurrentContext>("glXGetCurrentContext")();
+    int screen = 0;
+    if (display == nullptr || context == nullptr ||
+        glxCall<GlxQueryContext>("glXQueryContext")(display, context, GLX_SCREEN, &screen) != 0 ||
+        !hasExtension(glxCall<GlxQueryExtensions>("glXQueryExtensionsString")(display, screen),
+                      "GLX_MESA_query_renderer")) {
+        return std::nullopt;
+    }
+    unsigned isAccelerated = 0;
+    const auto query = glxCall<GlxQueryCurrentRenderer>("glXQueryCurrentRendererIntegerMESA");
+    if (query == nullptr || query(GLX_RENDERER_ACCELERATED_MESA, &isAccelerated) == 0) {
+        return std::nullopt;
+    }
+    return isAccelerated != 0;
+}
+
+/// Asks EGL to keep the drawn pixels across a swap; gives whether it does.
+bool keepsAcrossSwaps() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
+    EGLint behaviour = 0;
+    return eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+           behaviour == EGL_BUFFER_PRESERVED;
+}
+
+/// Parts of the names that software rasterisers give as GL_RENDERER, in lower case.
+constexpr std::array SOFTWARE_RENDERERS{"llvmpipe",    "softpipe", "swrast", "software rasterizer",
+                                        "swiftshader", "lavapipe"};
+
+bool isSoftware(const Window::DriverReport& report) {
+    if (report.isAccelerated) {
+        return !*report.isAccelerated;
+    }
+    const std::string renderer = toLower(report.renderer);
+    return std::ranges::any_of(SOFTWARE_RENDERERS,
+                               [&](std::string_view name) { return renderer.find(name) != std::string::npos; });
+}
+
 } // namespace
 
-Window::Window(Kind kind, std::optional<SurfaceSize> size) : _video(videoFor(kind)) {
+Window::Keeping Window::keepingFor(const DriverReport& report) {
+    switch (report.api) {
+    case DriverReport::Api::Offscreen:
+        return Keeping::Always;
+    case DriverReport::Api::Glx:
+    case DriverReport::Api::Egl:
+        return isSoftware(report) ? Keeping::AcrossSwaps : Keeping::Not;
+    case DriverReport::Api::Unknown:
+        break;
+    }
+    return Keeping::Not;
+}
+
+Window::Window(Kind kind, std::optional<SurfaceSize> size, const KeepingChoice& choose) : _video(videoFor(kind)) {
     if (!_video.isRunning()) {
         fail("there is no display to open a window on");
     }
@@ -83,7 +144,8 @@ Window::Window(Kind kind, std::optional<SurfaceSize> size) : _video(videoFor(kin
     SDL_GL_GetDrawableSize(_window.get(), &_surfaceSize.width, &_surfaceSize.height);
     _surfaceSize = size.value_or(_surfaceSize);
     _renderer.emplace();
-    _keeping = findKeeping();
+    const DriverReport report = describeDriver();
+    _keeping = establish(choose(report), report.api);
     _damage.emplace(_surfaceSize);
 }
 
@@ -108,38 +170,30 @@ void Window::open(Kind kind, SurfaceSize size) {
     }
 }
 
-Window::Keeping Window::findKeeping() {
+Window::DriverReport Window::describeDriver() {
+    DriverReport report;
+    const auto* const renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    report.renderer = renderer != nullptr ? renderer : "";
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (driver == "offscreen") {
-        return Keeping::Always;
+        report.api = DriverReport::Api::Offscreen;
+    } else if (const EGLContext context = eglGetCurrentContext();
+               context != EGL_NO_CONTEXT && context == SDL_GL_GetCurrentContext()) {
+        report.api = DriverReport::Api::Egl;
+    } else if (driver == "x11") {
+        report.api = DriverReport::Api::Glx;
+        report.isAccelerated = glxAcceleration();
     }
-    if (const EGLContext context = eglGetCurrentContext();
-        context != EGL_NO_CONTEXT && context == SDL_GL_GetCurrentContext()) {
-        const EGLDisplay display = eglGetCurrentDisplay();
-        const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
-        eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED);
-        EGLint behaviour = 0;
-        const bool isKept = eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
-                            behaviour == EGL_BUFFER_PRESERVED;
-        return isKept ? Keeping::AcrossSwaps : Keeping::Not;
-    }
-    if (driver != "x11") {
+    return report;
+}
+
+Window::Keeping Window::establish(Keeping wanted, DriverReport::Api api) {
+    // EGL keeps the pixels only when asked to. A software GLX draws into a buffer of its own, which it puts on the
+    // screen at a swap and leaves as it was.
+    if (wanted == Keeping::AcrossSwaps && api == DriverReport::Api::Egl && !keepsAcrossSwaps()) {
         return Keeping::Not;
     }
-    void* const display = glxCall<GlxCurrentDisplay>("glXGetCurrentDisplay")();
-    if (display == nullptr || !hasExtension(glxCall<GlxClientString>("glXGetClientString")(display, GLX_EXTENSION_LIST),
-                                            "GLX_MESA_copy_sub_buffer")) {
-        return Keeping::Not;
-    }
-    const auto copy = glxCall<GlxCopySubBuffer>("glXCopySubBufferMESA");
-    const unsigned long drawable = glxCall<GlxCurrentDrawable>("glXGetCurrentDrawable")();
-    if (copy == nullptr || drawable == 0) {
-        return Keeping::Not;
-    }
-    _copyRegion = [copy, display, drawable](const PixelBox& box) {
-        copy(display, drawable, box.left, box.bottom, box.width(), box.height());
-    };
-    return Keeping::CopiedRegions;
+    return wanted;
 }
 
 Rect Window::fitInto(int width, int height) const {
@@ -162,52 +216,51 @@ void Window::setIcon(std::string_view fileBytes) {
     }
 }
 
-std::optional<std::vector<PixelBox>> Window::draw(const DrawList& frame) {
+void Window::showError(const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pelmora", text.c_str(), nullptr);
+}
+
+void Window::toggleFullScreen() {
+    const bool isFull = (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(_window.get(), isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::draw(const DrawList& frame) {
     SDL_GL_MakeCurrent(_window.get(), _context.get());
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(_window.get(), &width, &height);
-    _drawable = {0, 0, width, height};
     const Rect viewport = fitInto(width, height);
     const Point surface{1.0 * _surfaceSize.width, 1.0 * _surfaceSize.height};
     if (viewport != _lastViewport) {
-        _damage->forget();
+        forgetPicture();
         _lastViewport = viewport;
     }
-    std::optional<std::vector<Rect>> regions;
+    if (_wholeFramesOwed > 0) {
+        --_wholeFramesOwed;
+        _damage->forget();
+    }
     if (_keeping != Keeping::Not) {
         _damage->add(frame);
-        regions = _damage->regions();
+        if (const std::optional<std::vector<Rect>> regions = _damage->regions()) {
+            _renderer->redraw(frame, surface, viewport, *regions);
+            return;
+        }
     }
-    if (!regions) {
-        _renderer->draw(frame, surface, viewport);
-        return std::nullopt;
-    }
-    _renderer->redraw(frame, surface, viewport, *regions);
-    std::vector<PixelBox> drawn;
-    for (const Rect& region : *regions) {
-        drawn.push_back(Renderer::reachOf(region, surface, viewport).intersection(_drawable));
-    }
-    return drawn;
+    _renderer->draw(frame, surface, viewport);
 }
 
 void Window::show(const DrawList& frame) {
-    const std::optional<std::vector<PixelBox>> drawn = draw(frame);
+    draw(frame);
     if (_keeping == Keeping::Always) {
         // Offscreen a swap does nothing, and a software driver would put the drawing off for ever: a frame that is
         // shown is drawn, as it is on a screen.
         glFinish();
         return;
     }
-    if (_keeping != Keeping::CopiedRegions) {
-        SDL_GL_SwapWindow(_window.get());
-        return;
-    }
-    for (const PixelBox& box : drawn.value_or(std::vector{_drawable})) {
-        if (!box.isEmpty()) {
-            _copyRegion(box);
-        }
-    }
+    // A swap puts the whole buffer, at the size that the driver gave it, on the screen: the driver then sizes its
+    // buffer again to the window's. Copying parts of it instead would leave it at its first size for good.
+    SDL_GL_SwapWindow(_window.get());
 }
 
 Bitmap Window::takePicture(const DrawList& frame) {
@@ -216,7 +269,9 @@ Bitmap Window::takePicture(const DrawList& frame) {
 }
 
 void Window::forgetPicture() {
-    _damage->forget();
+    // A driver that swaps sizes its buffer anew when it first draws after a swap: the frame drawn whole for a new
+    // size may still land in a buffer of the old one, and the buffer that follows holds nothing yet.
+    _wholeFramesOwed = _keeping == Keeping::AcrossSwaps ? 2 : 1;
 }
 
 } // namespace pelmora
