@@ -1,6 +1,7 @@
 #include "game/app/Main.h"
 
 #include "desktop/DesktopHost.h"
+#include "host/DiskStorage.h"
 
 #include <iostream>
 
@@ -16,6 +17,11 @@ int main(int argc, char** argv) {
             }
         }
         return EXIT_SUCCESS;
+    } catch (const FolderInUse& error) {
+        // Started from the desktop's menu, the game has nobody reading its standard error.
+        std::cerr << "pelmora: " << error.what() << '\n';
+        Window::showError(std::string("Pelmora is already running: ") + error.what() + ".");
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::cerr << "pelmora: " << error.what() << '\n';
         return EXIT_FAILURE;

@@ -231,8 +231,12 @@ void DesktopHost::handle(const SDL_Event& event) {
         break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        if (const std::string name = nameOf(event.key.keysym.sym);
-            !name.empty() && (event.key.repeat == 0 || name == "backspace")) {
+        if (event.key.keysym.sym == SDLK_F11) {
+            if (event.type == SDL_KEYDOWN && event.key.repeat == 0) {
+                _window->toggleFullScreen();
+            }
+        } else if (const std::string name = nameOf(event.key.keysym.sym);
+                   !name.empty() && (event.key.repeat == 0 || name == "backspace")) {
             setKey(name, event.key.state == SDL_PRESSED);
         }
         break;

@@ -29,7 +29,7 @@ DiskStorage::DiskStorage(const std::filesystem::path& dataFolder)
       _lock(made(dataFolder), O_RDONLY | O_DIRECTORY),
       _database(dataFolder / "servers.sqlite") {
     if (_lock.isOpen() && ::flock(_lock.descriptor(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        throw std::runtime_error("another copy of the game is using " + dataFolder.string());
+        throw FolderInUse("another copy of the game is using " + dataFolder.string());
     }
 }
 

@@ -6,13 +6,20 @@
 #include "host/HostStorage.h"
 
 #include <map>
+#include <stdexcept>
 
 namespace pelmora {
+
+/// Another copy of the game already plays with the data folder.
+class FolderInUse : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// Storage in a data folder, which it keeps to itself while it lives.
 class DiskStorage : public HostStorage {
 public:
-    /// Throws when another copy of the game uses the folder.
+    /// Throws `FolderInUse` when another copy of the game uses the folder.
     explicit DiskStorage(const std::filesystem::path& dataFolder);
 
     KeyValueStore& openStore(const std::string& name) override;
