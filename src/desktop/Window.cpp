@@ -81,18 +81,22 @@ bool hasExtension(const char* extensions, std::string_view name) {
 /// Whether the current GLX context draws on a graphics card, where its screen can tell. The client library lists
 /// every extension it knows; only the screen's own list says what it can do.
 std::optional<bool> glxAcceleration() {
-    void* const display = glxCall<GlxCurrentDisplay>("glXGetCurrentDisplay")();
-    void* const context = glxCall<GlxCurrentContext>("glXGetCurrentContext")();
-    int screen = 0;
-    if (display == nullptr || context == nullptr ||
-        glxCall<GlxQueryContext>("glXQueryContext")(display, context, GLX_SCREEN, &screen) != 0 ||
-        !hasExtension(glxCall<GlxQueryExtensions>("glXQueryExtensionsString")(display, screen),
-                      "GLX_MESA_query_renderer")) {
+    const auto currentDisplay = glxCall<GlxCurrentDisplay>("glXGetCurrentDisplay");
+    const auto currentContext = glxCall<GlxCurrentContext>("glXGetCurrentContext");
+    const auto queryContext = glxCall<GlxQueryContext>("glXQueryContext");
+    const auto queryExtensions = glxCall<GlxQueryExtensions>("glXQueryExtensionsString");
+    const auto queryRenderer = glxCall<GlxQueryCurrentRenderer>("glXQueryCurrentRendererIntegerMESA");
+    if (currentDisplay == nullptr || currentContext == nullptr || queryContext == nullptr ||
+        queryExtensions == nullptr || queryRenderer == nullptr) {
         return std::nullopt;
     }
+    void* const display = currentDisplay();
+    void* const context = currentContext();
+    int screen = 0;
     unsigned isAccelerated = 0;
-    const auto query = glxCall<GlxQueryCurrentRenderer>("glXQueryCurrentRendererIntegerMESA");
-    if (query == nullptr || query(GLX_RENDERER_ACCELERATED_MESA, &isAccelerated) == 0) {
+    if (display == nullptr || context == nullptr || queryContext(display, context, GLX_SCREEN, &screen) != 0 ||
+        !hasExtension(queryExtensions(display, screen), "GLX_MESA_query_renderer") ||
+        queryRenderer(GLX_RENDERER_ACCELERATED_MESA, &isAccelerated) == 0) {
         return std::nullopt;
     }
     return isAccelerated != 0;
