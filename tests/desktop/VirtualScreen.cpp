@@ -48,7 +48,7 @@ VirtualScreen::VirtualScreen() {
     const std::string numberInto = std::to_string(ends[1]);
     const std::string screen = fmt::format("{}x{}x24", WIDTH, HEIGHT);
     std::array arguments{"Xvfb",      "-displayfd", numberInto.c_str(), "-screen", "0", screen.c_str(),
-                         "-nolisten", "tcp",        "-noreset"};
+                         "-nolisten", "tcp",        "-terminate"};
     std::vector<char*> argv;
     for (const char* argument : arguments) {
         argv.push_back(const_cast<char*>(argument)); // NOLINT(cppcoreguidelines-pro-type-const-cast): as exec wants
