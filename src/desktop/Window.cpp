@@ -113,8 +113,7 @@ bool keepsAcrossSwaps() {
 }
 
 /// Parts of the names that software rasterisers give as GL_RENDERER, in lower case.
-constexpr std::array SOFTWARE_RENDERERS{"llvmpipe",    "softpipe", "swrast", "software rasterizer",
-                                        "swiftshader", "lavapipe"};
+constexpr std::array SOFTWARE_RENDERERS{"llvmpipe", "softpipe", "swrast", "software rasterizer", "swiftshader"};
 
 bool isSoftware(const Window::DriverReport& report) {
     if (report.isAccelerated) {
@@ -148,8 +147,8 @@ Window::Window(Kind kind, std::optional<SurfaceSize> size, const KeepingChoice& 
     SDL_GL_GetDrawableSize(_window.get(), &_surfaceSize.width, &_surfaceSize.height);
     _surfaceSize = size.value_or(_surfaceSize);
     _renderer.emplace();
-    const DriverReport report = describeDriver();
-    _keeping = establish(choose(report), report.api);
+    _driver = describeDriver();
+    _keeping = establish(choose(_driver), _driver.api);
     _damage.emplace(_surfaceSize);
 }
 
@@ -225,8 +224,16 @@ void Window::showError(const std::string& text) {
 }
 
 void Window::toggleFullScreen() {
-    const bool isFull = (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(_window.get(), isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    const Uint32 flags = SDL_GetWindowFlags(_window.get());
+    if ((flags & SDL_WINDOW_FULLSCREEN) == 0) {
+        _wasMaximised = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+        SDL_SetWindowFullscreen(_window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_SetWindowFullscreen(_window.get(), 0);
+    if (_wasMaximised) {
+        SDL_MaximizeWindow(_window.get());
+    }
 }
 
 void Window::draw(const DrawList& frame) {

@@ -58,7 +58,8 @@ public:
 
     [[nodiscard]] SurfaceSize surfaceSize() const { return _surfaceSize; }
 
-    /// How the picture is kept: chosen once, when the context was made.
+    /// What the driver told of itself, and how the picture is kept: chosen once, when the context was made.
+    [[nodiscard]] const DriverReport& driver() const { return _driver; }
     [[nodiscard]] Keeping keeping() const { return _keeping; }
 
     /// From the coordinates of SDL's mouse events to surface pixels.
@@ -66,7 +67,7 @@ public:
 
     void setIcon(std::string_view fileBytes);
 
-    /// Fills the display with the window, or gives it back its place.
+    /// Fills the display with the window, or gives it back its place, maximised again where it was.
     void toggleFullScreen();
 
     /// Draws a frame and shows it at the display's next refresh.
@@ -94,7 +95,9 @@ private:
     Handle<void, SDL_GL_DeleteContext> _context;
     std::optional<Renderer> _renderer;
     SurfaceSize _surfaceSize;
+    DriverReport _driver;
     Keeping _keeping = Keeping::Not;
+    bool _wasMaximised = false; ///< Before it filled the display.
     std::optional<Damage> _damage;
     std::optional<Rect> _lastViewport;
     int _wholeFramesOwed = 0;

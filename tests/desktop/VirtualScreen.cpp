@@ -10,6 +10,7 @@
 #include <array>
 #include <csignal>
 #include <stdexcept>
+#include <utility>
 
 // NOLINTNEXTLINE(readability-redundant-declaration): the environment that a spawned program inherits.
 extern char** environ;
@@ -65,21 +66,24 @@ VirtualScreen::VirtualScreen() {
         number += digit;
     }
     ::close(ends[0]);
-    if (failure != 0 || number.empty()) {
-        throw std::runtime_error(failure != 0 ? "Xvfb is missing: ./check installs it" : "Xvfb did not start");
+    if (failure != 0) {
+        throw std::runtime_error("Xvfb is missing: ./check installs it");
     }
     ::setenv("DISPLAY", (":" + number).c_str(), 1);
     XSetErrorHandler(recordError);
-    _connection = XOpenDisplay(nullptr);
+    _connection = number.empty() ? nullptr : XOpenDisplay(nullptr);
     if (_connection == nullptr) {
-        throw std::runtime_error("cannot reach the X server on :" + number);
+        stop();
+        throw std::runtime_error(number.empty() ? "Xvfb did not start" : "cannot reach the X server on :" + number);
     }
 }
 
 VirtualScreen::~VirtualScreen() {
-    if (_connection != nullptr) {
-        XCloseDisplay(static_cast<Display*>(_connection));
-    }
+    XCloseDisplay(static_cast<Display*>(_connection));
+    stop();
+}
+
+void VirtualScreen::stop() const {
     ::kill(_server, SIGTERM);
     ::waitpid(_server, nullptr, 0);
 }
@@ -115,8 +119,8 @@ Bitmap VirtualScreen::picture(SDL_Window* window) {
     return bitmap;
 }
 
-std::vector<std::string> VirtualScreen::errors() {
-    return errorsSeen;
+std::vector<std::string> VirtualScreen::takeErrors() {
+    return std::exchange(errorsSeen, {});
 }
 
 } // namespace pelmora

@@ -29,10 +29,12 @@ public:
     /// The window's pixels as the X server holds them, in rows from the top; alpha is opaque.
     static Bitmap picture(SDL_Window* window);
 
-    /// The X errors that this program's connections have been given, as the server names them.
-    static std::vector<std::string> errors();
+    /// The X errors that this program's connections have been given since the last call, as the server names them.
+    static std::vector<std::string> takeErrors();
 
 private:
+    void stop() const;
+
     pid_t _server = 0;
     void* _connection = nullptr;
 };

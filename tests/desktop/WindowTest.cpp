@@ -73,7 +73,7 @@ protected:
     static void SetUpTestSuite() { screen = std::make_unique<VirtualScreen>(); }
     static void TearDownTestSuite() { screen.reset(); }
 
-    void TearDown() override { EXPECT_THAT(VirtualScreen::errors(), testing::IsEmpty()); }
+    void TearDown() override { EXPECT_THAT(VirtualScreen::takeErrors(), testing::IsEmpty()); }
 
     /// A surface of a background, a picture and a marker that moves from frame to frame.
     void open(SurfaceSize size) {
@@ -94,6 +94,10 @@ protected:
                        GetParam().isDrawnWhole ? Window::KeepingChoice(drawnWhole) : Window::keepingFor);
         sdlWindow = SDL_GL_GetCurrentWindow();
         EXPECT_EQ(eglGetCurrentContext() != EGL_NO_CONTEXT, GetParam().isEgl);
+        // Only GLX can ask the screen; both name the renderer.
+        EXPECT_EQ(window->driver().api, GetParam().isEgl ? Api::Egl : Api::Glx);
+        EXPECT_EQ(window->driver().isAccelerated, GetParam().isEgl ? std::nullopt : std::optional(false));
+        EXPECT_THAT(window->driver().renderer, testing::HasSubstr("llvmpipe"));
         EXPECT_EQ(window->keeping(), GetParam().isDrawnWhole ? Keeping::Not : Keeping::AcrossSwaps);
     }
 
@@ -143,7 +147,7 @@ protected:
             ADD_FAILURE() << "what was shown differs from the whole frame at " << at % width << ", " << at / width;
         }
         expectLetterboxed(whole);
-        EXPECT_THAT(VirtualScreen::errors(), testing::IsEmpty());
+        EXPECT_THAT(VirtualScreen::takeErrors(), testing::IsEmpty());
     }
 
     /// Black around the surface, and the background wherever neither the picture nor the marker can reach.
