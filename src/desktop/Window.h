@@ -52,8 +52,8 @@ public:
     /// display nothing shows.
     static void showError(const std::string& text);
 
-    /// Without a size the surface is the tallest 9:16 that suits the display. Throws when there is no display or no
-    /// OpenGL ES 2.
+    /// Without a size the surface is the tallest 9:16 that suits the display. `choose` decides from the driver's report
+    /// how the picture is kept; a test may decide otherwise. Throws when there is no display or no OpenGL ES 2.
     Window(Kind kind, std::optional<SurfaceSize> size, const KeepingChoice& choose = keepingFor);
 
     [[nodiscard]] SurfaceSize surfaceSize() const { return _surfaceSize; }
